@@ -1,0 +1,26 @@
+// Conversions between numbers and texts. The decimal separator is always ".".
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+enum class TFloatFormat { Fixed, General };
+
+// Reads a typed real: blanks around it, optional sign, digits with an optional
+// separator (the first comma counts as a point), optional exponent. The separator
+// alone reads as 0. Throws EConvertError for anything else or beyond the range.
+long double ParseDecimal(const std::string& text);
+
+// Reads a typed whole number (decimal, optional sign, blanks around it) that fits
+// in 32 bits. Throws EConvertError otherwise.
+int32_t ParseWholeNumber(const std::string& text);
+
+// Writes value in the fixed or general format with precision p and d decimals,
+// then drops trailing fraction zeros (and a bare separator) when d > 0.
+std::string FormatNumber(long double value, TFloatFormat format, int32_t p, int32_t d);
+
+// The shortest general form with up to 15 significant digits.
+std::string PlainText(long double value);
+
+// Decimal digits, "-" for a negative number.
+std::string IntText(int32_t value);

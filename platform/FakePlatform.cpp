@@ -1,0 +1,27 @@
+#include "FakePlatform.h"
+
+bool FakeMessageBoxes::Confirm(QWidget*, const QString& text)
+{
+    Record(Kind::Confirm, text);
+    if (confirmAnswers.empty())
+        return false;
+    const bool answer = confirmAnswers.front();
+    confirmAnswers.pop_front();
+    return answer;
+}
+
+void FakeMessageBoxes::Information(QWidget*, const QString& text)
+{
+    Record(Kind::Information, text);
+}
+
+void FakeMessageBoxes::Error(QWidget*, const QString& text)
+{
+    Record(Kind::Error, text);
+}
+
+void FakeMessageBoxes::Record(Kind kind, const QString& text)
+{
+    shown.push_back({kind, text});
+    beepsBeforeBox.push_back(beeps);
+}

@@ -1,0 +1,77 @@
+// Test doubles of the platform services: scripted answers, and a record of
+// everything that would have been shown or done.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <vector>
+
+#include "Platform.h"
+
+class FakeMessageBoxes : public IMessageBoxes {
+public:
+    enum class Kind { Confirm, Information, Error };
+    struct Shown {
+        Kind kind;
+        QString text;
+    };
+
+    // Answers of the coming confirmations, in order; No when the script is empty.
+    std::deque<bool> confirmAnswers;
+    std::vector<Shown> shown;
+    int beeps = 0;
+    // Beeps counted just before each box, to check "a beep, then the box".
+    std::vector<int> beepsBeforeBox;
+
+    bool Confirm(QWidget* parent, const QString& text) override;
+    void Information(QWidget* parent, const QString& text) override;
+    void Error(QWidget* parent, const QString& text) override;
+    void Beep() override { ++beeps; }
+
+    QString LastText() const { return shown.empty() ? QString() : shown.back().text; }
+    void Forget()
+    {
+        shown.clear();
+        beepsBeforeBox.clear();
+        beeps = 0;
+    }
+
+private:
+    void Record(Kind kind, const QString& text);
+};
+
+class FakeClipboard : public IClipboard {
+public:
+    QStringList texts;
+    void SetText(const QString& text) override { texts << text; }
+};
+
+class FakeProgramStarter : public IProgramStarter {
+public:
+    QStringList started;
+    bool succeed = false;
+    bool StartDetached(const QString& fileName) override
+    {
+        started << fileName;
+        return succeed;
+    }
+};
+
+class FakeHelpViewer : public IHelpViewer {
+public:
+    QString setting;
+    QStringList topics;
+    void SetHelpFile(const QString& value) override { setting = value; }
+    QString HelpFile() const override { return setting; }
+    void ShowTopic(QWidget*, const QString& contextString) override { topics << contextString; }
+};
+
+// All four doubles together, handing out a Platform that refers to them.
+struct FakePlatform {
+    FakeMessageBoxes boxes;
+    FakeClipboard clipboard;
+    FakeProgramStarter programs;
+    FakeHelpViewer help;
+    Platform platform{boxes, clipboard, programs, help};
+};

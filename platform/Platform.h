@@ -1,0 +1,53 @@
+// The few services of the desktop that the windows need, behind small interfaces,
+// so that tests can script the answers and see what would have been shown.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Modal message boxes and the system beep. Texts come as the program writes them;
+// the box shows "\n\r" and "\r\n" as one line break.
+class IMessageBoxes {
+public:
+    virtual ~IMessageBoxes() = default;
+    // A question with Yes and No; true for Yes.
+    virtual bool Confirm(QWidget* parent, const QString& text) = 0;
+    // A fact with OK.
+    virtual void Information(QWidget* parent, const QString& text) = 0;
+    // An error with OK.
+    virtual void Error(QWidget* parent, const QString& text) = 0;
+    virtual void Beep() = 0;
+};
+
+class IClipboard {
+public:
+    virtual ~IClipboard() = default;
+    virtual void SetText(const QString& text) = 0;
+};
+
+class IProgramStarter {
+public:
+    virtual ~IProgramStarter() = default;
+    // Starts the program without waiting and without arguments; false when it
+    // could not be found or started.
+    virtual bool StartDetached(const QString& fileName) = 0;
+};
+
+// The application's help file setting is "path>window": the file, then the name
+// of the viewer window in which topics open.
+class IHelpViewer {
+public:
+    virtual ~IHelpViewer() = default;
+    virtual void SetHelpFile(const QString& setting) = 0;
+    virtual QString HelpFile() const = 0;
+    // Opens the topic with this context string; the caller stays usable.
+    virtual void ShowTopic(QWidget* parent, const QString& contextString) = 0;
+};
+
+struct Platform {
+    IMessageBoxes& boxes;
+    IClipboard& clipboard;
+    IProgramStarter& programs;
+    IHelpViewer& help;
+};

@@ -1,0 +1,55 @@
+// The platform services on Qt: QMessageBox, QApplication::beep, QClipboard,
+// QProcess and the desktop's file viewer.
+#pragma once
+
+#include "Platform.h"
+
+// "\n\r", "\r\n" and a lone "\r" all become one "\n", so a box never shows a
+// stray glyph for a carriage return.
+QString NormalizeLineBreaks(const QString& text);
+
+class QtMessageBoxes : public IMessageBoxes {
+public:
+    bool Confirm(QWidget* parent, const QString& text) override;
+    void Information(QWidget* parent, const QString& text) override;
+    void Error(QWidget* parent, const QString& text) override;
+    void Beep() override;
+};
+
+class QtClipboard : public IClipboard {
+public:
+    void SetText(const QString& text) override;
+};
+
+// Looks for the program in the application's own directory first, then on PATH;
+// never in the current working directory.
+class QtProgramStarter : public IProgramStarter {
+public:
+    bool StartDetached(const QString& fileName) override;
+    static QString Locate(const QString& fileName, const QString& applicationDir);
+};
+
+// Opens the help file with the desktop's viewer for it; when the file is missing,
+// an information box names it.
+class QtHelpViewer : public IHelpViewer {
+public:
+    explicit QtHelpViewer(IMessageBoxes& boxes) : boxes_(boxes) {}
+    void SetHelpFile(const QString& setting) override { setting_ = setting; }
+    QString HelpFile() const override { return setting_; }
+    void ShowTopic(QWidget* parent, const QString& contextString) override;
+
+    // The file part of a "path>window" setting.
+    static QString FilePart(const QString& setting);
+
+private:
+    IMessageBoxes& boxes_;
+    QString setting_;
+};
+
+struct QtPlatform {
+    QtMessageBoxes boxes;
+    QtClipboard clipboard;
+    QtProgramStarter programs;
+    QtHelpViewer help{boxes};
+    Platform platform{boxes, clipboard, programs, help};
+};
