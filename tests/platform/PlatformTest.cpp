@@ -1,0 +1,124 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <ostream>
+
+#include "FakePlatform.h"
+#include "QtPlatform.h"
+
+namespace {
+
+struct LineBreakCase {
+    const char* raw;
+    const char* shown;
+    friend void PrintTo(const LineBreakCase& c, std::ostream* os) { *os << '"' << c.raw << '"'; }
+};
+
+class LineBreaks : public ::testing::TestWithParam<LineBreakCase> {};
+
+TEST_P(LineBreaks, ShowOneBreakAndNoCarriageReturn)
+{
+    EXPECT_EQ(NormalizeLineBreaks(QString::fromUtf8(GetParam().raw)), QString::fromUtf8(GetParam().shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, LineBreaks,
+                         ::testing::Values(LineBreakCase{"a\n\rb\n\rc", "a\nb\nc"}, LineBreakCase{"a\r\nb", "a\nb"},
+                                           LineBreakCase{"a\nb", "a\nb"}, LineBreakCase{"a\rb", "a\nb"},
+                                           LineBreakCase{"без переноса ", "без переноса "}));
+
+void MakeExecutable(const QString& path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\n");
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+class ProgramSearch : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(appDir.isValid() && pathDir.isValid() && workDir.isValid());
+        savedPath = qgetenv("PATH");
+        savedWorkDir = QDir::currentPath();
+        qputenv("PATH", pathDir.path().toLocal8Bit());
+        QDir::setCurrent(workDir.path());
+    }
+    void TearDown() override
+    {
+        qputenv("PATH", savedPath);
+        QDir::setCurrent(savedWorkDir);
+    }
+
+    QTemporaryDir appDir, pathDir, workDir;
+    QByteArray savedPath;
+    QString savedWorkDir;
+};
+
+TEST_F(ProgramSearch, PrefersTheApplicationDirectoryOverPath)
+{
+    MakeExecutable(appDir.filePath("Orvelt.exe"));
+    MakeExecutable(pathDir.filePath("Orvelt.exe"));
+    EXPECT_EQ(QtProgramStarter::Locate("Orvelt.exe", appDir.path()), QFileInfo(appDir.filePath("Orvelt.exe")).absoluteFilePath());
+}
+
+TEST_F(ProgramSearch, FallsBackToPath)
+{
+    MakeExecutable(pathDir.filePath("Orvelt.exe"));
+    EXPECT_EQ(QtProgramStarter::Locate("Orvelt.exe", appDir.path()), QFileInfo(pathDir.filePath("Orvelt.exe")).absoluteFilePath());
+}
+
+TEST_F(ProgramSearch, NeverLooksInTheWorkingDirectory)
+{
+    MakeExecutable(workDir.filePath("Orvelt.exe"));
+    qputenv("PATH", QByteArray(".:") + pathDir.path().toLocal8Bit());
+    EXPECT_TRUE(QtProgramStarter::Locate("Orvelt.exe", appDir.path()).isEmpty());
+}
+
+TEST_F(ProgramSearch, IgnoresFilesThatCannotRun)
+{
+    QFile plain(appDir.filePath("Orvelt.exe"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    plain.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_TRUE(QtProgramStarter::Locate("Orvelt.exe", appDir.path()).isEmpty());
+}
+
+TEST(HelpViewer, SettingNamesTheFileBeforeTheWindow)
+{
+    EXPECT_EQ(QtHelpViewer::FilePart("/opt/lr1/orvelt.hlp>second"), "/opt/lr1/orvelt.hlp");
+    EXPECT_EQ(QtHelpViewer::FilePart("/opt/lr1/orvelt.hlp"), "/opt/lr1/orvelt.hlp");
+}
+
+TEST(HelpViewer, MissingFileIsNamedInAnInformationBox)
+{
+    FakeMessageBoxes boxes;
+    QtHelpViewer help(boxes);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("orvelt.hlp");
+    help.SetHelpFile(file + ">second");
+    EXPECT_EQ(help.HelpFile(), file + ">second");
+
+    help.ShowTopic(nullptr, "IDH_COEFF");
+
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, FakeMessageBoxes::Kind::Information);
+    EXPECT_TRUE(boxes.shown[0].text.contains(QDir::toNativeSeparators(file)));
+}
+
+TEST(FakeBoxes, ScriptedAnswersAndRecordOfBeeps)
+{
+    FakeMessageBoxes boxes;
+    boxes.confirmAnswers = {true};
+    boxes.Beep();
+    boxes.Error(nullptr, "первое");
+    EXPECT_TRUE(boxes.Confirm(nullptr, "вопрос"));
+    EXPECT_FALSE(boxes.Confirm(nullptr, "без ответа в сценарии"));
+    ASSERT_EQ(boxes.shown.size(), 3u);
+    EXPECT_EQ(boxes.beepsBeforeBox, (std::vector<int>{1, 1, 1}));
+}
+
+} // namespace
