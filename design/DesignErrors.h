@@ -19,5 +19,10 @@ private:
 // A typed text that is not a number of the accepted form.
 class EConvertError : public std::runtime_error {
 public:
+    // text: the typed text that could not be read; what() quotes it.
     explicit EConvertError(const std::string& text);
+    const std::string& text() const noexcept { return text_; }
+
+private:
+    std::string text_;
 };
