@@ -171,9 +171,6 @@ TEST_F(ComputeTest, NoHousingLargeEnough)
         TLayoutVariant v = Candidate(c.row, true, c.scheme);
         EXPECT_FALSE(ComputeVariant(v));
     }
-    // Exactly at the limit does not fit either: InnerL 497 with spacing 27 (Hя 42.5):
-    // 4 cells × 42.5 + 80 = 250 fits 319; n × 42.5 + 80 = 497 needs n = 9.81..., so use
-    // scheme 5 on the depth instead: 135 + 110 = 245 < 250 is covered by the scheme table.
 }
 
 TEST_F(ComputeTest, CellPitchTakesTheTallerElement)

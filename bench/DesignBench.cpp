@@ -1,0 +1,96 @@
+// Timing of the design core: one whole enumeration with the search for the best
+// variant, for the worked example of Part 1.2, and the number texts.
+#include <benchmark/benchmark.h>
+
+#include "Maindef.h"
+
+namespace {
+
+void LoadWorkedExample()
+{
+    ResetDesignStore();
+    const TIcPackage& ic = PackageTable[0];
+    IcCount = 100;
+    PackageIndex = 0;
+    CurrentIc.SizeX = ic.SizeX;
+    CurrentIc.SizeY = ic.SizeY;
+    CurrentIc.PitchX = ic.PitchX;
+    CurrentIc.PitchY = ic.PitchY;
+    CurrentIc.Mass = ic.Mass;
+    CurrentIc.MarginX = ic.MarginX;
+    ConnectorType = 1;
+    CurrentConnector.Length = ConnectorTable[1].Length;
+    CurrentConnector.Width = ConnectorTable[1].Width;
+    CurrentConnector.Height = ConnectorTable[1].Height;
+    CurrentConnector.Mass = ConnectorTable[1].Mass;
+    ControlType = 1;
+    CurrentControl.Width = ControlElementTable[1].Width;
+    CurrentControl.Height = ControlElementTable[1].Height;
+    CurrentControl.Mass = ControlElementTable[1].Mass;
+    BoardThickness = 1.0L;
+    CellSpacing = 7.0L;
+    ConstructionType = 1;
+    Phi1 = Phi2 = Phi3 = Phi8 = 1.0L;
+}
+
+void BM_EnumerateAndFindBest(benchmark::State& state)
+{
+    LoadWorkedExample();
+    for (auto _ : state) {
+        EnumerateVariants();
+        FindBestVariant();
+        benchmark::DoNotOptimize(BestVariant);
+        benchmark::ClobberMemory();
+    }
+    if (VariantCount != 13 || BestVariant != 10)
+        state.SkipWithError("unexpected enumeration result");
+}
+BENCHMARK(BM_EnumerateAndFindBest);
+
+void BM_FormatFixed(benchmark::State& state)
+{
+    long double value = 1.8143242L;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(value);
+        std::string text = FormatNumber(value, TFloatFormat::Fixed, 10, 4);
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(BM_FormatFixed);
+
+void BM_FormatGeneral(benchmark::State& state)
+{
+    long double value = 0.0004L;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(value);
+        std::string text = FormatNumber(value, TFloatFormat::General, 10, 2);
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(BM_FormatGeneral);
+
+void BM_PlainTextSpacing(benchmark::State& state)
+{
+    const TReal40 spacing = 7.3L;
+    long double value = spacing;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(value);
+        std::string text = PlainText(value);
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(BM_PlainTextSpacing);
+
+void BM_ParseDecimal(benchmark::State& state)
+{
+    const std::string text = " 7,3 ";
+    for (auto _ : state) {
+        long double value = ParseDecimal(text);
+        benchmark::DoNotOptimize(value);
+    }
+}
+BENCHMARK(BM_ParseDecimal);
+
+} // namespace
+
+BENCHMARK_MAIN();
