@@ -17,6 +17,9 @@ int32_t ParseWholeNumber(const std::string& text);
 
 // Writes value in the fixed or general format with precision p and d decimals,
 // then drops trailing fraction zeros (and a bare separator) when d > 0.
+// Rounding cuts the 18-digit decimal string of the value, halves away from zero;
+// a value that rounds to zero has no "-". p is taken within 1..18 and d within
+// 0..18. Non-finite values (never computed by the core) print INF, -INF, NAN.
 std::string FormatNumber(long double value, TFloatFormat format, int32_t p, int32_t d);
 
 // The shortest general form with up to 15 significant digits.
