@@ -1,5 +1,5 @@
 // Timing of the design core: one whole enumeration with the search for the best
-// variant, for the worked example of Part 1.2, and the number texts.
+// variant, for the worked example, and the number texts.
 #include <benchmark/benchmark.h>
 
 #include "Maindef.h"

@@ -1,5 +1,5 @@
-// The layout variant computation (Part 1.2), the enumeration, normalisation and
-// quality index (Part 1.3). Every real expression is evaluated in extended precision
+// The layout variant computation, the enumeration, normalisation and
+// quality index. Every real expression is evaluated in extended precision
 // in the written order through TCheckedReal, so a division by zero, a 0/0 or an
 // overflow throws EArithmeticError where it happens instead of giving INF or NaN.
 #include <vector>
@@ -49,7 +49,7 @@ bool ComputeVariant(TLayoutVariant& v)
     const R connectorWidth = CurrentConnector.Width;
     const R freeX = (lx - marginX * R(2)) - sizeX;
     const R freeY = ((ly - controlWidth) - connectorWidth) - sizeY;
-    // The IC must fit along both axes (the implementer's choice of Part 1.2).
+    // The IC must fit along both axes (otherwise the counts divide by zero or go negative).
     if (freeX < R(0) || freeY < R(0))
         return false;
 
@@ -162,7 +162,7 @@ void EnumerateVariants()
                     accepted.push_back(candidate);
             }
         }
-        // The selection of Part 1.3 can keep only the first accepted candidate of the row.
+        // The selection by quality index can keep only the first accepted candidate of the row.
         if (!accepted.empty()) {
             const int32_t k = IncrementAndGet(VariantCount);
             Variants.at(static_cast<size_t>(k)) = accepted.front();

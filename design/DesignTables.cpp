@@ -1,8 +1,7 @@
-// The constant reference tables of Part 1.1. The initialisers between the markers
-// are written by tools/generate_tables.py from the tables of the specification.
+// The catalogue: IC packages, standard board sizes and housings, connectors and
+// control elements. Constants, never changed while the program runs.
 #include "Maindef.h"
 
-// ---- generated: begin
 const std::array<TIcPackage, PackageRowCount> PackageTable{{
     {"2102", 8, 19.5L, 6.8L, 5.0L, 22.5L, 12.5L, 1.1L, 5.0L},
     {"2102", 9, 19.5L, 6.8L, 5.0L, 22.5L, 15.0L, 1.1L, 5.0L},
@@ -57,4 +56,3 @@ const std::array<TControlElement, ControlElementCount + 1> ControlElementTable{{
     {"Колодка", 12.5L, 13.0L, 10.0L},
     {"Конт. площ.", 10.0L, 0.0L, 0.0L},
 }};
-// ---- generated: end

@@ -1,4 +1,4 @@
-// The number texts of Part 1.4. The decimal separator is always ".", whatever the
+// The number texts. The decimal separator is always ".", whatever the
 // process locale: the text form is checked here character by character and the
 // conversion itself runs in the "C" locale.
 #include "NumberText.h"

@@ -1,4 +1,4 @@
-// ComputeVariant (Part 1.2): the worked example, the edge cases, the mend and the
+// ComputeVariant: the worked example, the edge cases, the mend and the
 // arithmetic errors.
 #include <climits>
 #include <cmath>

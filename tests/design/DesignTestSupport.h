@@ -12,7 +12,7 @@ protected:
     void TearDown() override { ResetDesignStore(); }
 };
 
-// The input of the worked example of Part 1.2: package row 0, 100 ICs, connector 1,
+// The input of the worked example: package row 0, 100 ICs, connector 1,
 // control element 1, board thickness 1, spacing 7, construction type 1, weights 1.
 inline void LoadWorkedExample()
 {

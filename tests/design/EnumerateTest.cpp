@@ -1,4 +1,4 @@
-// EnumerateVariants, RateVariants and FindBestVariant (Part 1.3).
+// EnumerateVariants, RateVariants and FindBestVariant.
 #include <cmath>
 #include <vector>
 
@@ -29,7 +29,7 @@ void ExpectSameVariant(const TLayoutVariant& a, const TLayoutVariant& b)
     EXPECT_EQ(a.FailureIntensity, b.FailureIntensity);
 }
 
-// The first accepted candidate of a board row, in the order of Part 1.3, or none (row 0).
+// The first accepted candidate of a board row, in enumeration order, or none (row 0).
 TLayoutVariant FirstAccepted(int32_t row)
 {
     const int32_t first = ConstructionType == 1 ? 1 : 4;

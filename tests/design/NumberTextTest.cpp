@@ -1,4 +1,4 @@
-// The number texts of Part 1.4.
+// The number texts.
 #include <clocale>
 #include <cmath>
 #include <cstdint>
@@ -145,7 +145,7 @@ constexpr TFloatFormat G = TFloatFormat::General;
 TEST(FormatNumberTest, Vectors)
 {
     const FormatCase cases[] = {
-        // Part 1.4 edge cases
+        // edge cases
         {90, F, 10, 1, "90"},
         {22.5L, F, 10, 1, "22.5"},
         {3.14L, F, 10, 1, "3.1"},

@@ -1,4 +1,4 @@
-// The store of Part 1.1: tables, initial values, reset, utilities, the 40-bit spacing.
+// The store: tables, initial values, reset, utilities, the 40-bit spacing.
 #include <cmath>
 #include <climits>
 #include <limits>
