@@ -1,4 +1,4 @@
-// The chart of printed-board area against pin count (Part 5.2), without the
+// The chart of printed-board area against pin count, without the
 // page's controls: the package pair of a PakCombo item, the areas SH and SV, the
 // filling of the store's eight chart arrays, and the series and ranges of the
 // graph control.

@@ -1,4 +1,4 @@
-// The page "График" of the main window (Part 5.2): the inputs of the chart in
+// The page "График" of the main window: the inputs of the chart in
 // ICPanel (the IC counts nY x nX and the pair of package types) and the graph
 // control ICGraph in Panel2. The main window owns the page, calls
 // ShowResultControls and RefreshChart, and connects PakComboChanged to its own

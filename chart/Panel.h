@@ -1,7 +1,7 @@
 // A panel in the manner of the designed windows' panels: a face with an optional
 // single-line border, an outer bevel, a gap of BorderWidth pixels and an inner
-// bevel. The graph control is built on it (Part 5.1), and the chart page uses it
-// for ICPanel and Panel2 (Part 5.2).
+// bevel. The graph control is built on it, and the chart page uses it
+// for ICPanel and Panel2.
 #pragma once
 
 #include <QWidget>

@@ -18,7 +18,7 @@ QString String20(const QString& text)
 
 namespace {
 
-// A caller may break the limits of Part 5.1 (steps of 0, empty ranges, values far
+// A caller may break the limits of the control (steps of 0, empty ranges, values far
 // outside the ranges). These bounds keep every paint finite:
 // - no axis gets ticks when its range holds more than this many steps;
 constexpr long double MaxTickCount = 10000;
@@ -84,7 +84,7 @@ bool ClipSegment(long double& x0, long double& y0, long double& x1, long double&
     return true;
 }
 
-// The drawing surface of Part 5.1 over a QPainter: a brush for rectangle fills and
+// The drawing surface of the control over a QPainter: a brush for rectangle fills and
 // text boxes, a pen with a current position for "move to" and "line to", and text
 // written on an opaque box in the brush colour. Coordinates are long doubles so
 // that no value, however far outside the control, overflows on its way here.

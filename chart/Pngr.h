@@ -1,4 +1,4 @@
-// TPnGraph (Part 5.1): a line-chart control on a framed panel. It paints a title,
+// TPnGraph: a line-chart control on a framed panel. It paints a title,
 // an X and a Y axis with arrowheads, ticks with labels, an optional grid, the
 // names of the axes, a legend and up to ten series drawn as polylines. A series
 // refers to the caller's arrays and reads them at every paint: no copies.
@@ -137,7 +137,7 @@ public:
     // hold more than 10000 steps.
     std::vector<long double> XTickValues() const;
     std::vector<long double> YTickValues() const;
-    // The whole chart, in the order of Part 5.1: nothing when the control itself is
+    // The whole chart, in its drawing order: nothing when the control itself is
     // disabled or hidden; the panel; the background; the title; the axes; the X and
     // Y ticks with grid and labels; the axis names; the legend; the series.
     void Paint(QPainter& painter) override;

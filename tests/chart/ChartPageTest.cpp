@@ -1,4 +1,4 @@
-// The page "График" (Part 5.2): its controls as designed, and RefreshChart with
+// The page "График": its controls as designed, and RefreshChart with
 // the examples of the Part. Range values that RefreshChart computes (trunc * s - s)
 // are compared with a tolerance; integers and the assigned steps exactly.
 #include <QApplication>

@@ -1,4 +1,4 @@
-// The graph control of Part 5.1, rendered into an opaque QImage and checked on
+// The graph control, rendered into an opaque QImage and checked on
 // its pixels. Geometry is set up so that the expected pixel positions can be
 // worked out by hand; label texts are checked through the label routine, not by
 // reading pixels.
@@ -405,7 +405,7 @@ TEST(PnGraphPaint, AxesWithArrowheadsCrossAtTheBottomLeftCorner)
 TEST(PnGraphPaint, MinXAndMinYMoveTheAxesToTheEdges)
 {
     auto graph = IcGraphFrame();
-    // The ranges of the worked example of Part 5.2, computed as RefreshChart does.
+    // The ranges of the worked example, computed as RefreshChart does.
     graph->SetMaxX(30);
     graph->SetStepX(2);
     graph->SetPrecisionY(1);
@@ -629,7 +629,7 @@ TEST(PnGraphLabels, PrecisionYOneKeepsTheTrailingZero)
         EXPECT_FALSE(label.contains(QLatin1Char('.'))) << label.toStdString();
 }
 
-// ---- Callers that break the limits of Part 5.1: bounded, and what can be drawn is.
+// ---- Callers that break the limits of the control: bounded, and what can be drawn is.
 
 namespace {
 
