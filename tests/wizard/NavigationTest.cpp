@@ -1,0 +1,249 @@
+// Moving through the pages, finishing and cancelling a run, and the keyboard.
+#include <QCloseEvent>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include "WizardTestSupport.h"
+
+namespace {
+
+const QString kNextCaption = " Далее >";
+const QString kFinishCaption = "Готово!";
+const QString kCancelQuestion = "Вы действительно хотите прервать выполнение работы?";
+
+} // namespace
+
+using Navigation = WizardTest;
+
+TEST_F(Navigation, OpeningShowsTheFirstPageAndRemovesTheBestVariantMark)
+{
+    HighlightRow = 3;
+    QSignalSpy cleared(&dialog, &TEnterDlg::HighlightCleared);
+    ui.Notebook->setCurrentIndex(kBlockDataPage);
+
+    dialog.FormActivate();
+
+    EXPECT_EQ(Page(), kIntroPage);
+    EXPECT_FALSE(ui.PriorBtn->isEnabled());
+    EXPECT_EQ(ui.NextBtn->text(), kNextCaption);
+    EXPECT_EQ(HighlightRow, NoHighlightRow);
+    EXPECT_EQ(cleared.count(), 1);
+    EXPECT_EQ(dialog.ModalResult(), 0);
+}
+
+TEST_F(Navigation, EveryPageIsReachedForwardAndLeftBack)
+{
+    TypeIcData();
+    TypeBlockData();
+    for (int page = 1; page <= kClosingPage; ++page) {
+        Next();
+        ASSERT_EQ(Page(), page) << fake.boxes.LastText().toStdString();
+        EXPECT_TRUE(ui.PriorBtn->isEnabled());
+    }
+    for (int page = kClosingPage - 1; page >= kIntroPage; --page) {
+        Back();
+        EXPECT_EQ(Page(), page);
+    }
+    EXPECT_FALSE(ui.PriorBtn->isEnabled());
+    EXPECT_TRUE(fake.boxes.shown.empty());
+    EXPECT_EQ(dialog.ModalResult(), 0);
+}
+
+TEST_F(Navigation, BackOnTheFirstPageStaysThere)
+{
+    dialog.StepPage(TEnterDlg::TDirection::Back);
+    EXPECT_EQ(Page(), kIntroPage);
+    EXPECT_FALSE(ui.PriorBtn->isEnabled());
+}
+
+TEST_F(Navigation, GoingBackChecksNothing)
+{
+    TypeIcData();
+    TypeBlockData();
+    StepForwardTo(kWeightsPage);
+    ui.rPlatesEdit->setText("abc");
+    ui.N1Edit->setText("abc");
+    Back();
+    Back();
+    EXPECT_EQ(Page(), kIcDataPage);
+    EXPECT_TRUE(fake.boxes.shown.empty());
+    EXPECT_EQ(IcCount, 100);
+}
+
+TEST_F(Navigation, TheLastPageOffersToFinishAndLeavingItRestoresTheCaption)
+{
+    TypeIcData();
+    TypeBlockData();
+    StepForwardTo(kClosingPage);
+    EXPECT_EQ(ui.NextBtn->text(), kFinishCaption);
+    EXPECT_EQ(dialog.SavedNextCaption(), kNextCaption);
+
+    Back();
+    EXPECT_EQ(ui.NextBtn->text(), kNextCaption);
+    Next();
+    EXPECT_EQ(ui.NextBtn->text(), kFinishCaption);
+    EXPECT_EQ(dialog.SavedNextCaption(), kNextCaption);
+}
+
+TEST_F(Navigation, FinishingEndsTheRunWithOkAndTheNextRunStartsAfresh)
+{
+    TypeIcData();
+    TypeBlockData();
+    StepForwardTo(kClosingPage);
+    Next();
+
+    EXPECT_EQ(dialog.ModalResult(), TEnterDlg::ModalResultOk);
+    EXPECT_EQ(dialog.result(), TEnterDlg::ModalResultOk);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(ui.NextBtn->text(), kNextCaption);
+    EXPECT_EQ(dialog.SavedNextCaption(), kNextCaption);
+    EXPECT_GE(VariantCount, 1);
+    EXPECT_GE(BestVariant, 1);
+    EXPECT_LE(BestVariant, VariantCount);
+
+    dialog.show();
+    dialog.FormActivate();
+    EXPECT_EQ(dialog.ModalResult(), 0);
+    EXPECT_EQ(Page(), kIntroPage);
+    EXPECT_EQ(ui.NextBtn->text(), kNextCaption);
+    StepForwardTo(kClosingPage);
+    EXPECT_EQ(ui.NextBtn->text(), kFinishCaption);
+}
+
+TEST_F(Navigation, TextsChoicesAndTheChosenVariantStayForTheNextRun)
+{
+    TypeIcData();
+    TypeBlockData();
+    ui.Phi2Edit->setText("0,5");
+    ui.Y1Edit->setText("3");
+    StepForwardTo(kVariantsPage);
+    const int shownVariant = VariantCount;
+    ui.VarSpin->setValue(shownVariant);
+    StepForwardTo(kClosingPage);
+    Next();
+
+    dialog.show();
+    dialog.FormActivate();
+    EXPECT_EQ(ui.N1Edit->text(), "100");
+    EXPECT_EQ(ui.Pak1Combo->currentText(), "2102");
+    EXPECT_EQ(ui.Nzv1Combo->currentText(), "8");
+    EXPECT_EQ(ui.TyEdit->text(), "12.5");
+    EXPECT_EQ(ui.Type1Combo->currentText(), "Разъемная");
+    EXPECT_EQ(ui.Conn1Combo->currentText(), "ГРПМШ1-45");
+    EXPECT_EQ(ui.Cont1Combo->currentText(), "Колодка");
+    EXPECT_EQ(ui.Phi2Edit->text(), "0,5");
+    EXPECT_EQ(ui.Y1Edit->text(), "3");
+    EXPECT_EQ(ui.VarSpin->value(), shownVariant);
+    EXPECT_EQ(SketchVariant, shownVariant);
+}
+
+class Cancelling : public WizardTest, public ::testing::WithParamInterface<std::tuple<int, bool>> {};
+
+TEST_P(Cancelling, AsksAndOnlyYesEndsTheRun)
+{
+    const auto [page, answer] = GetParam();
+    TypeIcData();
+    TypeBlockData();
+    StepForwardTo(page);
+    const int32_t icCount = IcCount;
+    fake.boxes.confirmAnswers = {answer};
+
+    ui.CancelBtn->click();
+
+    ASSERT_EQ(fake.boxes.shown.size(), 1u);
+    EXPECT_EQ(fake.boxes.shown[0].kind, FakeMessageBoxes::Kind::Confirm);
+    EXPECT_EQ(fake.boxes.shown[0].text, kCancelQuestion);
+    EXPECT_EQ(Page(), page);
+    EXPECT_EQ(IcCount, icCount);
+    if (answer) {
+        EXPECT_EQ(dialog.ModalResult(), TEnterDlg::ModalResultCancel);
+        EXPECT_EQ(dialog.result(), TEnterDlg::ModalResultCancel);
+        EXPECT_FALSE(dialog.isVisible());
+    } else {
+        EXPECT_EQ(dialog.ModalResult(), 0);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(ui.N1Edit->text(), "100");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OnEveryPage, Cancelling,
+                         ::testing::Combine(::testing::Range(0, 7), ::testing::Bool()),
+                         [](const auto& info) {
+                             return "Page" + std::to_string(std::get<0>(info.param))
+                                    + (std::get<1>(info.param) ? "AnsweredYes" : "AnsweredNo");
+                         });
+
+TEST_F(Navigation, ClosingThroughTheTitleBarEndsWithCancelAndAsksNothing)
+{
+    TypeIcData();
+    StepForwardTo(kBlockDataPage);
+    EXPECT_TRUE(dialog.close());
+    EXPECT_TRUE(fake.boxes.shown.empty());
+    EXPECT_EQ(dialog.ModalResult(), TEnterDlg::ModalResultCancel);
+    EXPECT_EQ(dialog.result(), TEnterDlg::ModalResultCancel);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(IcCount, 100); // what a page stored stays after the cancel
+}
+
+TEST_F(Navigation, EnterStepsForwardFromAField)
+{
+    TypeIcData();
+    ui.Notebook->setCurrentIndex(kIcDataPage);
+    dialog.UpdateButtons();
+    QTest::keyClick(ui.TyEdit, Qt::Key_Return);
+    EXPECT_EQ(Page(), kBlockDataPage);
+    QTest::keyClick(ui.Conn1Combo, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(Page(), kBlockDataPage) << "page 3 has no choices yet";
+    EXPECT_EQ(Errors().size(), 1);
+}
+
+TEST_F(Navigation, EscapeAsksTheCancelQuestion)
+{
+    fake.boxes.confirmAnswers = {false, true};
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_TRUE(dialog.isVisible());
+    QTest::keyClick(ui.NextBtn, Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    ASSERT_EQ(fake.boxes.shown.size(), 2u);
+    EXPECT_EQ(fake.boxes.shown[1].text, kCancelQuestion);
+    EXPECT_EQ(dialog.ModalResult(), TEnterDlg::ModalResultCancel);
+}
+
+TEST_F(Navigation, HelpButtonsOpenTheirTopicsAndTheWizardStaysOpen)
+{
+    ui.Button3->click();
+    ui.CoeffBtn->click();
+    ui.VarsBtn->click();
+    EXPECT_EQ(fake.help.topics, QStringList({"IDH_KOMPTYPES", "IDH_COEFF", "IDH_VARIANTS"}));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.ModalResult(), 0);
+}
+
+// The modal loop itself: the result of Execute() is the one that ended the run.
+class ModalRun : public WizardTest {
+protected:
+    void SetUp() override
+    {
+        ResetDesignStore();
+        dialog.setProperty("lr1ExpectedModal", true);
+    }
+};
+
+TEST_F(ModalRun, FinishedRunReturnsOk)
+{
+    TypeIcData();
+    TypeBlockData();
+    QTimer::singleShot(0, &dialog, [this] {
+        for (int step = 0; step < TEnterDlg::PageCount && dialog.isVisible(); ++step)
+            Next();
+    });
+    EXPECT_EQ(dialog.Execute(), TEnterDlg::ModalResultOk);
+}
+
+TEST_F(ModalRun, ClosedRunReturnsCancel)
+{
+    QTimer::singleShot(0, &dialog, [this] { dialog.close(); });
+    EXPECT_EQ(dialog.Execute(), TEnterDlg::ModalResultCancel);
+    EXPECT_TRUE(fake.boxes.shown.empty());
+}

@@ -1,0 +1,43 @@
+// A shown wizard on the platform doubles, with the store reset and helpers to
+// type the worked example and to step through the pages by the buttons.
+#pragma once
+
+#include <QComboBox>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include "Enter2.h"
+#include "FakePlatform.h"
+#include "Maindef.h"
+
+class WizardTest : public ::testing::Test {
+protected:
+    static constexpr int kIntroPage = 0;
+    static constexpr int kIcDataPage = 2;
+    static constexpr int kBlockDataPage = 3;
+    static constexpr int kWeightsPage = 4;
+    static constexpr int kVariantsPage = 5;
+    static constexpr int kClosingPage = 6;
+
+    void SetUp() override;
+
+    int Page() const { return ui.Notebook->currentIndex(); }
+    void Next() { ui.NextBtn->click(); }
+    void Back() { ui.PriorBtn->click(); }
+    // Chooses the entry with this text; fails the test when the list has none.
+    void Choose(QComboBox& list, const QString& text);
+
+    // The worked example (WorkedExample.h), page by page.
+    void TypeIcData();
+    void TypeBlockData();
+    // Steps forward from the current page until the page is reached; fails when a
+    // step is refused.
+    void StepForwardTo(int page);
+
+    // Texts of the error boxes shown so far.
+    QStringList Errors() const;
+
+    FakePlatform fake;
+    TEnterDlg dialog{fake.platform};
+    Ui::TEnterDlg& ui = dialog.ui;
+};

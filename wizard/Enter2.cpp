@@ -1,0 +1,149 @@
+#include "Enter2.h"
+
+#include <QCloseEvent>
+#include <QScreen>
+#include <QShowEvent>
+
+#include "Artwork.h"
+#include "Maindef.h"
+#include "WizardFonts.h"
+#include "WizardTexts.h"
+
+namespace {
+
+constexpr QSize kClientSize{549, 373};
+
+} // namespace
+
+TEnterDlg::TEnterDlg(Platform& platform, QWidget* parent)
+    : QDialog(parent), platform_(platform)
+{
+    ui.setupUi(this);
+    // A fixed dialog border: only the close button in the title bar.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(kClientSize);
+    ApplyWizardFonts(ui, *this);
+    ui.Image1->SetArtwork(QString::fromLatin1(artwork::kSchemesPicture),
+                          QSize(artwork::kSchemesWidth, artwork::kSchemesHeight));
+    FormCreate();
+    ConnectHandlers();
+}
+
+void TEnterDlg::ConnectHandlers()
+{
+    connect(ui.PriorBtn, &QPushButton::clicked, this, &TEnterDlg::PriorBtnClick);
+    connect(ui.NextBtn, &QPushButton::clicked, this, &TEnterDlg::NextBtnClick);
+    connect(ui.CancelBtn, &QPushButton::clicked, this, &TEnterDlg::CancelBtnClick);
+    connect(ui.Pak1Combo, &QComboBox::currentIndexChanged, this, &TEnterDlg::Pak1ComboChange);
+    connect(ui.Button3, &QPushButton::clicked, this, &TEnterDlg::VariantsBtn);
+    connect(ui.CoeffBtn, &QPushButton::clicked, this, &TEnterDlg::CoeffBtnClick);
+    connect(ui.VarsBtn, &QPushButton::clicked, this, &TEnterDlg::VarsBtnClick);
+    connect(ui.VarSpin, &QSpinBox::valueChanged, this, &TEnterDlg::VarSpinChange);
+}
+
+int TEnterDlg::Execute()
+{
+    FormActivate();
+    return exec();
+}
+
+void TEnterDlg::FormActivate()
+{
+    // A run starts unfinished; the previous run's result must not close this one.
+    modalResult_ = 0;
+    ui.Notebook->setCurrentIndex(0);
+    UpdateButtons();
+    HighlightRow = NoHighlightRow;
+    emit HighlightCleared();
+}
+
+void TEnterDlg::PriorBtnClick()
+{
+    StepPage(TDirection::Back);
+}
+
+void TEnterDlg::NextBtnClick()
+{
+    StepPage(TDirection::Forward);
+    CloseWhenFinished();
+}
+
+void TEnterDlg::CancelBtnClick()
+{
+    if (platform_.boxes.Confirm(this, QString::fromUtf8(WizardTexts::kCancelQuestion)))
+        SetModalResult(ModalResultCancel);
+    CloseWhenFinished();
+}
+
+void TEnterDlg::Pak1ComboChange()
+{
+    FillPinsCombo(*ui.Pak1Combo, *ui.Nzv1Combo);
+}
+
+void TEnterDlg::VariantsBtn()
+{
+    platform_.help.ShowTopic(this, QString::fromLatin1(WizardTexts::kSchemesTopic));
+}
+
+void TEnterDlg::CoeffBtnClick()
+{
+    platform_.help.ShowTopic(this, QString::fromLatin1(WizardTexts::kWeightsTopic));
+}
+
+void TEnterDlg::VarsBtnClick()
+{
+    platform_.help.ShowTopic(this, QString::fromLatin1(WizardTexts::kVariantsTopic));
+}
+
+void TEnterDlg::VarSpinChange()
+{
+    SketchVariant = ui.VarSpin->value();
+    ui.VarPicture->update();
+}
+
+void TEnterDlg::ShowInputError(const QString& text)
+{
+    platform_.boxes.Beep();
+    platform_.boxes.Error(this, text);
+}
+
+void TEnterDlg::SetModalResult(int result)
+{
+    modalResult_ = result;
+}
+
+// A set modal result ends the run once the click that set it has been handled.
+void TEnterDlg::CloseWhenFinished()
+{
+    if (modalResult_ != 0)
+        done(modalResult_);
+}
+
+// Esc asks the same question as the cancel button.
+void TEnterDlg::reject()
+{
+    CancelBtnClick();
+}
+
+// The title bar's close button ends the run without a question.
+void TEnterDlg::closeEvent(QCloseEvent* event)
+{
+    if (isVisible()) {
+        SetModalResult(ModalResultCancel);
+        done(modalResult_);
+    }
+    event->accept();
+}
+
+void TEnterDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (const QScreen* shown = screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(shown->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}

@@ -1,0 +1,82 @@
+// The input wizard: seven pages through which the student enters the block's
+// data, starts the enumeration of layout variants and looks through their
+// sketches. The dialog is created once and kept, so typed texts and chosen list
+// entries stay from one run to the next.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <cstdint>
+
+#include "Platform.h"
+#include "ui_EnterDlg.h"
+
+class QComboBox;
+
+class TEnterDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    enum class TDirection { Back, Forward };
+    static constexpr int PageCount = 7;
+    static constexpr int LastPage = PageCount - 1;
+    static constexpr int ModalResultOk = 1;
+    static constexpr int ModalResultCancel = 2;
+
+    explicit TEnterDlg(Platform& platform, QWidget* parent = nullptr);
+
+    // Opens the wizard on its first page and runs it modally; 1 when finished
+    // with "Готово!", 2 when cancelled or closed through the title bar.
+    int Execute();
+
+    Ui::TEnterDlg ui;
+
+    // Event handlers.
+    void FormActivate();
+    void PriorBtnClick();
+    void NextBtnClick();
+    void CancelBtnClick();
+    void Pak1ComboChange();
+    void VariantsBtn();
+    void CoeffBtnClick();
+    void VarsBtnClick();
+    void VarSpinChange();
+
+    // One step of navigation; a step forward checks and stores the page it leaves.
+    void StepPage(TDirection direction);
+    // Reads, checks and stores the inputs of the page left forward and runs the
+    // computations tied to leaving it; false when the page is refused.
+    bool ValidatePage(int page);
+    // Prepares a page reached forward.
+    void EnterPage(int page);
+    void UpdateButtons();
+    void FillPinsCombo(QComboBox& packages, QComboBox& pins);
+    // The row of PackageTable chosen by a package name and a position in its pins list.
+    int32_t FindPackageRow(const QString& name, int position) const;
+    void ShowInputError(const QString& text);
+
+    int ModalResult() const { return modalResult_; }
+    QString SavedNextCaption() const { return savedNextCaption_; }
+
+signals:
+    // The best-variant mark has been removed; the results table should repaint.
+    void HighlightCleared();
+
+protected:
+    void reject() override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormCreate();
+    void ConnectHandlers();
+    void SetModalResult(int result);
+    void CloseWhenFinished();
+    bool ValidateIcData();
+    bool ValidateBlockData(QString& message);
+    bool ValidateWeights(QString& message);
+
+    Platform& platform_;
+    int modalResult_ = 0;
+    QString savedNextCaption_;
+};

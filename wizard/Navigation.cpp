@@ -1,0 +1,55 @@
+// Moving between the pages: the checks made on leaving a page forward, the
+// preparation of the page reached, and the state of the buttons.
+#include "Enter2.h"
+
+#include "Maindef.h"
+#include "WizardTexts.h"
+
+namespace {
+
+constexpr int kVariantsPage = 5;
+
+} // namespace
+
+void TEnterDlg::StepPage(TDirection direction)
+{
+    const int old = ui.Notebook->currentIndex();
+    int next = old;
+    if (direction == TDirection::Forward) {
+        // On the last page this goes one past it: the step that finishes the run.
+        if (old < PageCount)
+            next = old + 1;
+    } else if (old > 0) {
+        next = old - 1;
+    }
+    const bool forward = next > old;
+    const bool accepted = forward ? ValidatePage(old) : true;
+    if (accepted && next < PageCount)
+        ui.Notebook->setCurrentIndex(next);
+    UpdateButtons();
+    if (forward && next < PageCount && accepted)
+        EnterPage(next);
+}
+
+void TEnterDlg::EnterPage(int page)
+{
+    if (page != kVariantsPage)
+        return;
+    SketchVariant = 1;
+    ui.VarSpin->setValue(1);
+    ui.VarSpin->setMaximum(VariantCount);
+}
+
+void TEnterDlg::UpdateButtons()
+{
+    const int page = ui.Notebook->currentIndex();
+    ui.PriorBtn->setEnabled(page != 0);
+    // Once the run is finished the closing click must not save "Готово!" as the
+    // caption to restore: the next run starts with the ordinary one.
+    if (page == LastPage && modalResult_ == 0) {
+        savedNextCaption_ = ui.NextBtn->text();
+        ui.NextBtn->setText(QString::fromUtf8(WizardTexts::kFinishCaption));
+    } else if (!savedNextCaption_.isEmpty()) {
+        ui.NextBtn->setText(savedNextCaption_);
+    }
+}

@@ -1,0 +1,16 @@
+// The variant number field: kept within 1 and its upper bound, with at most one
+// character typed, so variants 10 and above are reached with the arrows.
+#pragma once
+
+#include <QSpinBox>
+
+class TVarSpin : public QSpinBox {
+    Q_OBJECT
+
+public:
+    explicit TVarSpin(QWidget* parent = nullptr);
+
+protected:
+    QValidator::State validate(QString& text, int& pos) const override;
+    int valueFromText(const QString& text) const override;
+};
