@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a finished build tree, then checks its control
+# data, its file list and the files themselves after unpacking it into a
+# scratch root, as dpkg would lay them out on a lab machine.
+# Usage: check-deb.sh BUILD_DIR SCRATCH_DIR APP_ID VERSION
+set -euo pipefail
+build_dir=$1 scratch=$2 app_id=$3 version=$4
+
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+rm -rf "$scratch"
+mkdir -p "$scratch/out" "$scratch/root"
+cpack --config "$build_dir/CPackConfig.cmake" -G DEB -B "$scratch/out" >"$scratch/cpack.log" 2>&1 ||
+  { cat "$scratch/cpack.log" >&2; echo "FAIL: cpack -G DEB" >&2; exit 1; }
+debs=("$scratch"/out/*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { echo "FAIL: expected one .deb in $scratch/out" >&2; exit 1; }
+deb=${debs[0]}
+echo "package: $deb"
+
+# ---- Control data.
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = konstr-lr1 ] || fail "Package is '$(field Package)'"
+[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', not $version"
+[ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture is '$(field Architecture)'"
+[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+[ -n "$(field Description)" ] || fail "no Description"
+depends=$(field Depends)
+echo "Depends: $depends"
+# The libraries dpkg-shlibdeps must have found, and the run-time pieces declared by hand.
+for dep in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 fonts-liberation; do
+  grep -Eq "(^|, )$dep( |,|$)" <<<"$depends" || fail "Depends lacks $dep"
+done
+grep -q 'libasan\|libubsan' <<<"$depends" && fail "Depends names a sanitizer run-time"
+
+# ---- File list: the program and its desktop files, all under /usr.
+contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
+expected=(
+  ./usr/bin/konstr-lr1
+  "./usr/share/applications/$app_id.desktop"
+  "./usr/share/metainfo/$app_id.metainfo.xml"
+  "./usr/share/icons/hicolor/scalable/apps/$app_id.svg"
+)
+for path in "${expected[@]}"; do
+  grep -qxF "$path" <<<"$contents" || fail "the package lacks $path"
+done
+outside=$(grep -v '^\./usr/\|^\./$\|^\./usr/$' <<<"$contents" || true)
+[ -z "$outside" ] || fail "files outside /usr: $outside"
+grep -q '^\./usr/local/' <<<"$contents" && fail "files under /usr/local"
+
+# ---- The unpacked files.
+root=$scratch/root
+dpkg -x "$deb" "$root"
+program=$root/usr/bin/konstr-lr1
+[ -x "$program" ] || fail "konstr-lr1 is not executable"
+file -b "$program" | grep -q 'ELF .* executable\|ELF .* pie executable' || fail "konstr-lr1 is not an ELF program: $(file -b "$program")"
+file -b "$program" | grep -q ', stripped' || fail "konstr-lr1 is not stripped"
+missing_libs=$(ldd "$program" | grep 'not found' || true)
+[ -z "$missing_libs" ] || fail "unresolved libraries: $missing_libs"
+
+desktop=$root/usr/share/applications/$app_id.desktop
+desktop-file-validate "$desktop" || fail "desktop-file-validate"
+grep -qx 'Exec=konstr-lr1' "$desktop" || fail "the desktop entry does not start konstr-lr1"
+grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry's icon is not $app_id"
+appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" || fail "appstreamcli validate"
+file -b "$root/usr/share/icons/hicolor/scalable/apps/$app_id.svg" | grep -q 'SVG' || fail "the icon is not an SVG image"
+
+# ---- Every declared dependency is a package this Debian release has.
+apt-get install -s -qq --no-install-recommends "$deb" >"$scratch/apt.log" 2>&1 ||
+  { cat "$scratch/apt.log" >&2; fail "apt-get cannot resolve the package's dependencies"; }
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures check(s) failed" >&2
+  exit 1
+fi
+echo "package checks passed"
