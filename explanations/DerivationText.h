@@ -1,0 +1,31 @@
+// Pieces that the derivation texts share: number texts, the variant's board and
+// the alignment of the matrices, which is counted in characters, not bytes.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "Maindef.h"
+
+namespace explain {
+
+std::string Fixed(long double value, int precision, int decimals);
+
+// Variant k as row k of the results table shows it.
+const TLayoutVariant& VariantAt(int k);
+
+// The board as the variant turns it: the connector runs along Lx.
+struct TBoardSides {
+    long double Lx = 0;
+    long double Ly = 0;
+};
+TBoardSides BoardSidesOf(const TLayoutVariant& variant);
+
+std::size_t CharacterCount(const std::string& utf8);
+std::string FirstCharacters(const std::string& utf8, std::size_t count);
+// Blanks before the text up to width characters; a longer text stands as it is.
+std::string RightAligned(const std::string& utf8, std::size_t width);
+// A matrix row begins with its number in two characters (up to 99 rows).
+std::string RowNumberText(int row);
+
+} // namespace explain

@@ -1,0 +1,53 @@
+// The derivation of the complex quality index: the criteria of every variant as the
+// results table shows them, the same normalised, and the weighted sum of variant k.
+// The matrices are laid out for the monospaced font of the calculation window.
+#include "Derivations.h"
+
+#include "DerivationText.h"
+
+namespace {
+
+constexpr std::size_t FieldWidth = 10;
+constexpr int MassColumn = 10;
+constexpr int VolumeColumn = 11;
+constexpr int FailureIntensityColumn = 12;
+
+std::string F4(long double value)
+{
+    return explain::Fixed(value, 10, 4);
+}
+
+std::string Field(const std::string& text)
+{
+    return explain::RightAligned(text, FieldWidth);
+}
+
+} // namespace
+
+void ExplainQuality(const LineSink& AppendCalcLine, const CellTextSource& ResultCellText, int k)
+{
+    AppendCalcLine("Расчет комплексного показателя качества конструкции блока");
+    AppendCalcLine("");
+    AppendCalcLine("Матрица показателей для каждого варианта:");
+    AppendCalcLine("№     Масса     Объём  инт.отказов");
+    for (int r = 1; r <= VariantCount; ++r) {
+        AppendCalcLine(explain::RowNumberText(r) + Field(ResultCellText(MassColumn, r)) +
+                       Field(ResultCellText(VolumeColumn, r)) + Field(ResultCellText(FailureIntensityColumn, r)));
+    }
+    AppendCalcLine("");
+    AppendCalcLine("Матрица нормированных параметров:");
+    AppendCalcLine("№     Масса     Объём  инт.отказов");
+    for (int r = 1; r <= VariantCount; ++r) {
+        std::string line = explain::RowNumberText(r);
+        for (int j = 1; j <= 3; ++j)
+            line += Field(explain::FirstCharacters(F4(NormalizedValues.at(static_cast<std::size_t>(r)).at(j)), FieldWidth));
+        AppendCalcLine(line);
+    }
+    AppendCalcLine("");
+    AppendCalcLine("Определение комплексного показателя качества:");
+    // The weight of cost takes no part: no cost is computed.
+    const auto& x = NormalizedValues.at(static_cast<std::size_t>(k));
+    AppendCalcLine("K = " + F4(x[1]) + "*" + F4(Phi1) + " + " + F4(x[2]) +
+                   "*" + F4(Phi2) + " + " + F4(x[3]) + "*" + F4(Phi3) +
+                   " = " + F4(explain::VariantAt(k).QualityIndex));
+}

@@ -1,0 +1,194 @@
+// The calculation window on the offscreen platform: its settings, its showing and
+// hiding, and the text it holds.
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFontInfo>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScrollBar>
+
+#include "CalculationBoard.h"
+#include "DerivationTestSupport.h"
+
+namespace {
+
+const QString Caption = QStringLiteral("Окно вычислений");
+
+class CalcBoardTest : public DesignTest {
+protected:
+    void SetUp() override
+    {
+        DesignTest::SetUp();
+        LoadEnumeratedWorkedExample(1);
+        mainWindow_.show();
+        board_ = new TCalcBoard(&mainWindow_);
+    }
+
+    void TearDown() override
+    {
+        delete board_.data();
+        DesignTest::TearDown();
+    }
+
+    QPlainTextEdit* Memo() const { return board_->findChild<QPlainTextEdit*>(QStringLiteral("Memo1")); }
+
+    void Explain(int column, int row)
+    {
+        board_->ShowForDerivation();
+        board_->ExplainCell(column, row, ResultCellFor);
+    }
+
+    static QString Joined(const Lines& lines)
+    {
+        QStringList text;
+        for (const std::string& line : lines)
+            text << QString::fromStdString(line);
+        return text.join(QLatin1Char('\n'));
+    }
+
+    static void PressKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers, const QString& text = {})
+    {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+        QApplication::sendEvent(target, &release);
+    }
+
+    QWidget mainWindow_;
+    QPointer<TCalcBoard> board_;
+};
+
+TEST_F(CalcBoardTest, StartsHiddenAsAToolWindowOfTheMainWindow)
+{
+    EXPECT_FALSE(board_->isVisible());
+    EXPECT_FALSE(CalcWindowShown);
+    EXPECT_EQ(board_->windowTitle(), Caption);
+    EXPECT_TRUE(board_->isWindow());
+    EXPECT_EQ(board_->parentWidget(), &mainWindow_);
+    const Qt::WindowFlags flags = board_->windowFlags();
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+}
+
+TEST_F(CalcBoardTest, TextAreaIsAReadOnlyMonospacedPage)
+{
+    QPlainTextEdit* memo = Memo();
+    ASSERT_NE(memo, nullptr);
+    EXPECT_TRUE(memo->isReadOnly());
+    EXPECT_TRUE(memo->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
+    EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(memo->accessibleName(), Caption);
+    EXPECT_EQ(memo->palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_EQ(memo->palette().color(QPalette::Text), QColor(Qt::black));
+    EXPECT_EQ(memo->font().pixelSize(), 12);
+    const QFontInfo resolved(memo->font());
+    EXPECT_TRUE(resolved.fixedPitch()) << resolved.family().toStdString();
+    EXPECT_EQ(resolved.family(), QStringLiteral("Liberation Mono"));
+}
+
+TEST_F(CalcBoardTest, FirstShowingPlacesAndActivatesTheWindow)
+{
+    board_->ShowForDerivation();
+    QApplication::processEvents();
+    EXPECT_TRUE(board_->isVisible());
+    EXPECT_TRUE(CalcWindowShown);
+    EXPECT_EQ(board_->frameGeometry(), QRect(QPoint(162, 237), QSize(470, 198)));
+    EXPECT_EQ(QApplication::activeWindow(), board_.data());
+    // The text area fills the window.
+    EXPECT_EQ(Memo()->geometry(), board_->rect());
+}
+
+// The states of the window from one double-click, close request or derivation to
+// the next.
+TEST_F(CalcBoardTest, ShowsReplacesHidesAndShowsAgain)
+{
+    Explain(ColumnNx, 1);
+    EXPECT_TRUE(board_->isVisible());
+    EXPECT_EQ(board_->Text(), Joined(Explained(ColumnNx, 1)));
+
+    Explain(ColumnMass, 2);
+    EXPECT_TRUE(CalcWindowShown);
+    EXPECT_EQ(board_->Text(), Joined(Explained(ColumnMass, 2)));
+
+    board_->RequestClose();
+    EXPECT_FALSE(board_->isVisible());
+    EXPECT_FALSE(CalcWindowShown);
+    ASSERT_FALSE(board_.isNull());
+    EXPECT_EQ(board_->Text(), Joined(Explained(ColumnMass, 2))) << "the text stays while hidden";
+
+    Explain(ColumnVariant, 3);
+    EXPECT_TRUE(board_->isVisible());
+    EXPECT_TRUE(CalcWindowShown);
+    EXPECT_TRUE(board_->Text().isEmpty()) << "the variant number has no derivation";
+
+    Explain(ColumnQuality, 0);
+    EXPECT_TRUE(board_->Text().isEmpty()) << "the heading row names no variant";
+}
+
+TEST_F(CalcBoardTest, CloseBoxHidesInsteadOfClosing)
+{
+    Explain(ColumnVolume, 1);
+    QCloseEvent closeBox;
+    QApplication::sendEvent(board_.data(), &closeBox);
+    EXPECT_FALSE(closeBox.isAccepted());
+    EXPECT_FALSE(board_->isVisible());
+    EXPECT_FALSE(CalcWindowShown);
+
+    Explain(ColumnVolume, 1);
+    EXPECT_FALSE(board_->close());
+    EXPECT_FALSE(board_->isVisible());
+    EXPECT_FALSE(CalcWindowShown);
+    ASSERT_FALSE(board_.isNull());
+}
+
+TEST_F(CalcBoardTest, KeepsThePlaceAndSizeTheUserGaveIt)
+{
+    board_->ShowForDerivation();
+    const QRect userGeometry(QPoint(40, 60), QSize(520, 260));
+    board_->setGeometry(userGeometry);
+    board_->RequestClose();
+    board_->ShowForDerivation();
+    EXPECT_EQ(board_->geometry(), userGeometry);
+
+    // A derivation into the shown window leaves it where it is.
+    const QRect moved(QPoint(90, 30), QSize(480, 210));
+    board_->setGeometry(moved);
+    Explain(ColumnNy, 1);
+    EXPECT_EQ(board_->geometry(), moved);
+}
+
+TEST_F(CalcBoardTest, TextCanBeSelectedAndCopiedButNotChanged)
+{
+    Explain(ColumnCellCount, 1);
+    const QString text = board_->Text();
+    QGuiApplication::clipboard()->clear();
+    PressKey(Memo(), Qt::Key_A, Qt::ControlModifier);
+    PressKey(Memo(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), text);
+
+    PressKey(Memo(), Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    PressKey(Memo(), Qt::Key_Delete, Qt::NoModifier);
+    EXPECT_EQ(board_->Text(), text);
+}
+
+TEST_F(CalcBoardTest, AppendsEveryLineEmptyOnesIncluded)
+{
+    board_->ClearCalcWindow();
+    board_->AppendCalcLine(QString());
+    board_->AppendCalcLine(QStringLiteral("a"));
+    board_->AppendCalcLine(QString());
+    EXPECT_EQ(board_->Text(), QStringLiteral("\na\n"));
+    board_->ClearCalcWindow();
+    EXPECT_TRUE(board_->Text().isEmpty());
+    board_->AppendCalcLine(QStringLiteral("b"));
+    EXPECT_EQ(board_->Text(), QStringLiteral("b"));
+}
+
+} // namespace
