@@ -1,0 +1,38 @@
+#include "CaptionPanel.h"
+
+#include <QPainter>
+
+TCaptionPanel::TCaptionPanel(QWidget* parent) : TPanel(parent) {}
+
+void TCaptionPanel::SetCaption(const QString& caption)
+{
+    if (caption == caption_)
+        return;
+    caption_ = caption;
+    setAccessibleDescription(caption);
+    RequestRepaint();
+}
+
+void TCaptionPanel::SetCaptionFont(const QFont& font)
+{
+    captionFont_ = font;
+    RequestRepaint();
+}
+
+void TCaptionPanel::SetCaptionColor(const QColor& color)
+{
+    captionColor_ = color;
+    RequestRepaint();
+}
+
+void TCaptionPanel::Paint(QPainter& painter)
+{
+    TPanel::Paint(painter);
+    if (caption_.isEmpty())
+        return;
+    painter.save();
+    painter.setFont(captionFont_);
+    painter.setPen(captionColor_);
+    painter.drawText(rect(), Qt::AlignCenter, caption_);
+    painter.restore();
+}

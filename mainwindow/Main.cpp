@@ -1,0 +1,370 @@
+#include "Main.h"
+
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QTabBar>
+
+#include "CalculationBoard.h"
+#include "Enter2.h"
+#include "Maindef.h"
+#include "NextProgram.h"
+#include "QtPlatform.h"
+#include "ResultTexts.h"
+#include "ResultsCellDelegate.h"
+
+namespace {
+
+// The designed fonts; InstallFontSubstitutions maps the families at start-up.
+QFont DesignFont(const QString& family, int pixelSize)
+{
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+QString FromUtf8(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+constexpr int GridMargin = 10;
+constexpr int ExitBtnBottomGap = 10;
+constexpr int HeadingPadding = 15;
+constexpr int RowHeight = 18;
+constexpr int ReferenceDefaultColumnWidth = 80;
+constexpr int ReferenceTitleColumnWidth = 200;
+constexpr int ResultsPageIndex = 0;
+
+// A grid is centred in the notebook's client area when it is narrower (lower)
+// than that area less the margins; otherwise it fills the results panel but for
+// a margin of 10 on that side.
+void PlaceGrid(QWidget& grid, QSize size, QSize notebookClient, QSize gridPanel)
+{
+    QRect place(grid.pos(), size);
+    const int dx = (notebookClient.width() - place.width()) / 2;
+    const int dy = (notebookClient.height() - place.height()) / 2;
+    if (dx > GridMargin) {
+        place.moveLeft(dx);
+    } else {
+        place.moveLeft(GridMargin);
+        place.setWidth(gridPanel.width() - 2 * GridMargin);
+    }
+    if (dy > GridMargin) {
+        place.moveTop(dy);
+    } else {
+        place.moveTop(GridMargin);
+        place.setHeight(gridPanel.height() - 2 * GridMargin);
+    }
+    grid.setGeometry(place);
+}
+
+} // namespace
+
+TMainForm::TMainForm(Platform& platform, QWidget* parent) : QMainWindow(parent), platform_(platform)
+{
+    ui.setupUi(this);
+    SetUpControls();
+    ConnectHandlers();
+    FormCreate();
+}
+
+void TMainForm::SetUpControls()
+{
+    ui.Notebook->tabBar()->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11));
+    ui.Notebook->setCurrentIndex(ResultsPageIndex);
+
+    ui.BtnPanel->SetBevelInner(TPanelBevel::Lowered);
+    ui.Best1Btn->setFont(DesignFont(QStringLiteral("Arial Cyr"), 13));
+    QPalette best1Palette = ui.Best1Btn->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        best1Palette.setColor(group, QPalette::ButtonText, QColor(142, 0, 0));
+    ui.Best1Btn->setPalette(best1Palette);
+    ui.Best1Btn->setToolTip(NormalizeLineBreaks(QStringLiteral("Найти и выделить красным цветом\r\nнаилучший вариант")));
+
+    ui.GridPanel->SetBevelOuter(TPanelBevel::None);
+    ui.GridPanel->SetBorderWidth(1);
+    QFont captionFont = DesignFont(QStringLiteral("Arial Cyr"), 16);
+    captionFont.setBold(true);
+    captionFont.setItalic(true);
+    ui.GridPanel->SetCaptionFont(captionFont);
+    ui.GridPanel->SetCaptionColor(QColor(0, 0, 255));
+    ui.GridPanel->SetCaption(QStringLiteral("Для выполнения работы нажмите кнопку \"Начать\""));
+
+    SetUpResultsGrid();
+    SetUpReferenceGrid();
+
+    // Hidden until results exist.
+    ui.DaleeBtn->hide();
+
+    // The tab order is the order of creation, which follows the window: the
+    // commands, the notebook's tabs, then the controls of each page. (An explicit
+    // order from the notebook to a control on one of its pages would tie the
+    // focus chain into two loops.)
+
+    ui.EnterBtn->setFocus();
+}
+
+void TMainForm::SetUpResultsGrid()
+{
+    TStringGrid& grid = *ui.Grid;
+    grid.setFont(DesignFont(QStringLiteral("Arial Cyr"), 13));
+    grid.SetRowHeight(RowHeight);
+    grid.setItemDelegate(new TResultsCellDelegate(&grid));
+    // The help cursor: a double-click on a value explains it.
+    grid.setCursor(Qt::WhatsThisCursor);
+    grid.viewport()->setCursor(Qt::WhatsThisCursor);
+    // Pointer events reach the grid's parts first and then, unless taken, the grid
+    // itself (over its frame and scroll bars).
+    grid.setMouseTracking(true);
+    grid.installEventFilter(this);
+    for (QWidget* surface : grid.PointerSurfaces())
+        surface->installEventFilter(this);
+}
+
+void TMainForm::SetUpReferenceGrid()
+{
+    TStringGrid& grid = *ui.Grid2;
+    grid.SetHeadingRow(false);
+    grid.setFont(DesignFont(QStringLiteral("Arial Cyr"), 13));
+    grid.SetRowHeight(RowHeight);
+    grid.SetDefaultColumnWidth(ReferenceDefaultColumnWidth);
+    grid.SetShape(2, ReferenceRowCount);
+    grid.hide();
+}
+
+void TMainForm::ConnectHandlers()
+{
+    connect(ui.EnterBtn, &QPushButton::clicked, this, &TMainForm::EnterBtnClick);
+    connect(ui.ExitBtn, &QPushButton::clicked, this, &TMainForm::ExitBtnClick);
+    connect(ui.DaleeBtn, &QPushButton::clicked, this, &TMainForm::DaleeBtnClick);
+    connect(ui.Best1Btn, &QPushButton::clicked, this, &TMainForm::Best1BtnClick);
+    connect(ui.Notebook, &QTabWidget::currentChanged, this, &TMainForm::NotebookChange);
+    connect(ui.ChartPage, &TChartPage::PakComboChanged, this, &TMainForm::PakComboChange);
+    for (TStringGrid* grid : {ui.Grid, ui.Grid2})
+        connect(grid, &TStringGrid::CopyRequested, this,
+                [this](const QString& text) { platform_.clipboard.SetText(text); });
+}
+
+void TMainForm::AttachWindows(TEnterDlg& enterDlg, TCalcBoard& calcBoard)
+{
+    enterDlg_ = &enterDlg;
+    calcBoard_ = &calcBoard;
+    runWizard_ = [this] { return enterDlg_->Execute(); };
+    connect(&enterDlg, &TEnterDlg::HighlightCleared, ui.Grid->viewport(), qOverload<>(&QWidget::update));
+}
+
+void TMainForm::FormCreate()
+{
+    BuildTables();
+}
+
+// Results stay ready across activations, so a new pair of packages is drawn also
+// after the student comes back from the calculation window.
+void TMainForm::FormActivate()
+{
+    FormResize();
+    platform_.help.SetHelpFile(HelpFileSetting(QCoreApplication::applicationDirPath()));
+}
+
+void TMainForm::FormResize()
+{
+    ui.ExitBtn->move(ui.ExitBtn->x(), height() - ui.ExitBtn->height() - ExitBtnBottomGap);
+    ArrangeGrids();
+}
+
+void TMainForm::ArrangeGrids()
+{
+    const QSize client = ui.Notebook->currentWidget()->size();
+    const QSize gridPanel = ui.GridPanel->size();
+    PlaceGrid(*ui.Grid, QSize(client.width() - 2 * GridMargin, client.height() - 2 * GridMargin), client,
+              gridPanel);
+
+    TStringGrid& reference = *ui.Grid2;
+    const int scrollBarWidth = reference.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &reference);
+    const QSize referenceSize(scrollBarWidth + 3 * ReferenceDefaultColumnWidth + 206,
+                              (reference.RowHeight() + 1) * reference.RowCount() + 2);
+    PlaceGrid(reference, referenceSize, client, gridPanel);
+}
+
+void TMainForm::EnterBtnClick()
+{
+    if (runWizard_ && runWizard_() == TEnterDlg::ModalResultOk)
+        ShowResults();
+}
+
+void TMainForm::ShowResults()
+{
+    ResultsReady = true;
+    BuildTables();
+}
+
+void TMainForm::BuildTables()
+{
+    if (!ResultsReady) {
+        ui.Grid->hide();
+        return;
+    }
+    FillResultsGrid();
+    ui.Grid->show();
+    FillReferenceGrid();
+    ui.Grid2->show();
+
+    ui.DaleeBtn->show();
+    ui.Best1Btn->setEnabled(true);
+    ui.Notebook->setCurrentIndex(ResultsPageIndex);
+    ui.Grid->setFocus();
+    ui.ChartPage->ShowResultControls();
+    ArrangeGrids();
+    RefreshChart();
+    ui.GridPanel->SetCaption(QString());
+}
+
+void TMainForm::FillResultsGrid()
+{
+    TStringGrid& grid = *ui.Grid;
+    grid.SetShape(ResultColumnCount, VariantCount + 1);
+    for (int c = 0; c < ResultColumnCount; ++c)
+        grid.SetCell(c, 0, FromUtf8(ResultHeadings[static_cast<size_t>(c)]));
+    for (int k = 1; k <= VariantCount; ++k)
+        for (int c = 0; c < ResultColumnCount; ++c)
+            grid.SetCell(c, k, FromUtf8(ResultCellFor(c, k)));
+    // The headings' trailing blanks are there to widen their columns.
+    const QFontMetrics metrics(grid.font());
+    for (int c = 0; c < ResultColumnCount; ++c)
+        grid.SetColumnWidth(c, metrics.horizontalAdvance(grid.Cell(c, 0)) + HeadingPadding);
+}
+
+void TMainForm::FillReferenceGrid()
+{
+    TStringGrid& grid = *ui.Grid2;
+    grid.SetColumnWidth(0, ReferenceTitleColumnWidth);
+    for (int r = 0; r < ReferenceRowCount; ++r) {
+        grid.SetCell(0, r, FromUtf8(ReferenceRowTitles[static_cast<size_t>(r)]));
+        grid.SetCell(1, r, FromUtf8(ReferenceValueFor(r)));
+    }
+}
+
+void TMainForm::ExitBtnClick()
+{
+    if (platform_.boxes.Confirm(this, QStringLiteral("Вы действительно хотите завершить работу?")))
+        close();
+}
+
+QString TMainForm::HandOffFields() const
+{
+    const Ui::TEnterDlg& wizard = enterDlg_->ui;
+    return HandOffText({wizard.N1Edit->text(), wizard.Phi1Edit->text(), wizard.Phi2Edit->text(),
+                        wizard.Phi3Edit->text(), wizard.Phi8Edit->text()});
+}
+
+// Whether the next program could be started is not asked: the text waits on the
+// clipboard either way, and this program ends.
+void TMainForm::DaleeBtnClick()
+{
+    platform_.clipboard.SetText(HandOffFields());
+    platform_.programs.StartDetached(NextProgramFileName);
+    close();
+}
+
+void TMainForm::NotebookChange()
+{
+    if (CalcWindowShown && calcBoard_)
+        calcBoard_->RequestClose();
+    // The panels of a page not shown keep their old size; the page now shown has
+    // its real one.
+    ArrangeGrids();
+}
+
+void TMainForm::Best1BtnClick()
+{
+    HighlightRow = BestVariant;
+    ui.Grid->viewport()->update();
+}
+
+void TMainForm::GridMouseMove(QPoint pointInGrid)
+{
+    GridMouseX = pointInGrid.x();
+    GridMouseY = pointInGrid.y();
+}
+
+void TMainForm::AnswerInputColumn(const QString& message)
+{
+    if (CalcWindowShown)
+        calcBoard_->RequestClose();
+    platform_.boxes.Information(this, message);
+}
+
+void TMainForm::GridDblClick()
+{
+    const TGridCell cell = ui.Grid->MouseToCell(QPoint(GridMouseX, GridMouseY));
+    // Outside the cells, and the heading row, which names no variant.
+    if (cell.column < 0 || cell.row < 1)
+        return;
+    switch (cell.column) {
+    case 1:
+    case 2:
+    case 3:
+        AnswerInputColumn(QStringLiteral("Параметр задается пользователем"));
+        return;
+    case 9:
+        AnswerInputColumn(QStringLiteral("Корпус выбирается программой по размерам\n\rвнутреннего объема блока"));
+        return;
+    default:
+        calcBoard_->ShowForDerivation();
+        calcBoard_->ExplainCell(cell.column, cell.row,
+                                [this](int column, int row) { return ResultCellText(column, row); });
+    }
+}
+
+void TMainForm::PakComboChange()
+{
+    RefreshChart();
+}
+
+void TMainForm::RefreshChart()
+{
+    ArrangeGrids();
+    ui.ChartPage->RefreshChart(ResultsReady);
+}
+
+std::string TMainForm::ResultCellText(int column, int row) const
+{
+    return ui.Grid->Cell(column, row).toStdString();
+}
+
+bool TMainForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QMainWindow::event(event);
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress: {
+        auto* surface = static_cast<QWidget*>(watched);
+        const QPoint local = static_cast<QMouseEvent*>(event)->position().toPoint();
+        GridMouseMove(surface == ui.Grid ? local : surface->mapTo(ui.Grid, local));
+        break;
+    }
+    case QEvent::MouseButtonDblClick:
+        // Once per double-click: it may travel on from a part to the grid.
+        if (watched != ui.Grid)
+            GridDblClick();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

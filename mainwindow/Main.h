@@ -1,0 +1,82 @@
+// The main window of the laboratory work: the three commands (start the work,
+// go on to the next program, leave), the results table with the mark of the best
+// variant, the empty sketch page, the chart page and the reference table.
+#pragma once
+
+#include <QMainWindow>
+#include <QPoint>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "Platform.h"
+#include "ui_MainForm.h"
+
+class TCalcBoard;
+class TEnterDlg;
+
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TMainForm(Platform& platform, QWidget* parent = nullptr);
+
+    // The wizard and the calculation window are created after the main window
+    // and handed to it here.
+    void AttachWindows(TEnterDlg& enterDlg, TCalcBoard& calcBoard);
+
+    // How "Начать..." runs the wizard; the result 1 means finished with OK. By
+    // default the wizard's own modal run, which a test cannot sit through.
+    void SetWizardRun(std::function<int()> run) { runWizard_ = std::move(run); }
+
+    Ui::TMainForm ui;
+
+    // Pointer position at the last movement over the results grid, in the grid's
+    // own pixels: a double-click is resolved against it.
+    int32_t GridMouseX = 0;
+    int32_t GridMouseY = 0;
+
+    // Event handlers.
+    void FormCreate();
+    void FormActivate();
+    void FormResize();
+    void EnterBtnClick();
+    void ExitBtnClick();
+    void DaleeBtnClick();
+    void NotebookChange();
+    void Best1BtnClick();
+    void GridMouseMove(QPoint pointInGrid);
+    void GridDblClick();
+    void PakComboChange();
+
+    // Operations.
+    void ShowResults();
+    void BuildTables();
+    void ArrangeGrids();
+    void RefreshChart();
+
+    // What the results table shows in a cell: row 0 holds the headings, column 0
+    // the variant numbers; empty for a cell never written.
+    std::string ResultCellText(int column, int row) const;
+
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void SetUpControls();
+    void SetUpResultsGrid();
+    void SetUpReferenceGrid();
+    void ConnectHandlers();
+    void FillResultsGrid();
+    void FillReferenceGrid();
+    void AnswerInputColumn(const QString& message);
+    QString HandOffFields() const;
+
+    Platform& platform_;
+    TEnterDlg* enterDlg_ = nullptr;
+    TCalcBoard* calcBoard_ = nullptr;
+    std::function<int()> runWizard_;
+};

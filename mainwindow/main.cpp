@@ -1,0 +1,40 @@
+// The program's entry: the three windows in their order of creation, then the
+// event loop until the main window closes.
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+#include <QLocale>
+
+#include <clocale>
+
+#include "CalculationBoard.h"
+#include "Enter2.h"
+#include "Fonts.h"
+#include "Main.h"
+#include "QtPlatform.h"
+
+int main(int argc, char** argv)
+{
+    // The design core writes its numbers itself, always with "."; Qt's own number
+    // texts follow suit.
+    QLocale::setDefault(QLocale::c());
+    InstallFontSubstitutions();
+    QApplication app(argc, argv);
+    // QApplication takes the C library's locale from the environment; keep "." there too.
+    std::setlocale(LC_NUMERIC, "C");
+    // No display name: Qt would append it to every window title.
+    QApplication::setApplicationName(QStringLiteral("Конструирование ЛР №1"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.konstrlr1.KonstrLR1"));
+    const QString iconFile = QStringLiteral(":/artwork/app-icon.svg");
+    if (QFile::exists(iconFile))
+        QApplication::setWindowIcon(QIcon(iconFile));
+
+    QtPlatform platform;
+    TMainForm MainForm(platform.platform);
+    TEnterDlg EnterDlg(platform.platform, &MainForm);
+    TCalcBoard CalcBoard(&MainForm);
+    MainForm.AttachWindows(EnterDlg, CalcBoard);
+
+    MainForm.showMaximized();
+    return QApplication::exec();
+}

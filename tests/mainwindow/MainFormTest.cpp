@@ -1,0 +1,225 @@
+// The main window itself: its start state, the runs of the wizard as the window
+// sees them, the layout rules, and the three commands.
+#include <QAccessible>
+#include <QFontInfo>
+#include <QPalette>
+#include <QStyle>
+#include <QTabBar>
+
+#include <algorithm>
+
+#include "MainFormFixture.h"
+#include "NextProgram.h"
+
+namespace {
+
+QString ResolvedFamily(const QString& designed)
+{
+    QFont font(designed);
+    font.setPixelSize(13);
+    return QFontInfo(font).family();
+}
+
+// Each widget's first place in the focus chain that starts at `first`.
+std::vector<int> FocusChainPlaces(QWidget* first, const std::vector<QWidget*>& widgets)
+{
+    std::vector<int> places(widgets.size(), -1);
+    QWidget* w = first;
+    for (int step = 0; step < 1000; ++step) {
+        for (size_t i = 0; i < widgets.size(); ++i)
+            if (widgets[i] == w && places[i] < 0)
+                places[i] = step;
+        w = w->nextInFocusChain();
+        if (w == first)
+            break;
+    }
+    return places;
+}
+
+} // namespace
+
+TEST_F(MainFormTest, StartsWithTheCaptionTheFourPagesAndOnlyTheStartCommand)
+{
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Лабораторная работа №1"));
+    ASSERT_EQ(ui().Notebook->count(), 4);
+    const QStringList pages{QStringLiteral("Результаты"), QStringLiteral("Эскиз"), QStringLiteral("График"),
+                            QStringLiteral("Справочник")};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(ui().Notebook->tabText(i), pages[i]);
+    EXPECT_EQ(ui().Notebook->currentIndex(), 0);
+
+    EXPECT_TRUE(ui().DaleeBtn->isHidden());
+    EXPECT_FALSE(ui().Best1Btn->isEnabled());
+    EXPECT_EQ(ui().GridPanel->Caption(), QStringLiteral("Для выполнения работы нажмите кнопку \"Начать\""));
+    EXPECT_TRUE(ui().Grid->isHidden());
+    EXPECT_TRUE(ui().Grid2->isHidden());
+    EXPECT_TRUE(ui().ChartPage->ICGraph->isHidden());
+    EXPECT_TRUE(ui().ChartPage->ICPanel->isHidden());
+    EXPECT_FALSE(ResultsReady);
+
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_EQ(QApplication::focusWidget(), ui().EnterBtn);
+}
+
+TEST_F(MainFormTest, ControlsStandWhereTheyWereDesignedWithTheirFontsAndHints)
+{
+    EXPECT_EQ(ui().Panel->width(), 139);
+    EXPECT_EQ(ui().Panel->x(), 0);
+    EXPECT_EQ(ui().Panel->height(), form->height());
+    EXPECT_EQ(ui().EnterBtn->geometry(), QRect(14, 32, 110, 33));
+    EXPECT_EQ(ui().DaleeBtn->geometry(), QRect(16, 96, 105, 33));
+    EXPECT_EQ(ui().ExitBtn->x(), 14);
+    EXPECT_EQ(ui().ExitBtn->size(), QSize(110, 31));
+    EXPECT_EQ(ui().BtnPanel->height(), 47);
+    EXPECT_EQ(ui().Best1Btn->geometry(), QRect(24, 6, 230, 33));
+
+    EXPECT_EQ(ui().EnterBtn->text(), QStringLiteral("Начать..."));
+    EXPECT_EQ(ui().DaleeBtn->text(), QStringLiteral("Далее"));
+    EXPECT_EQ(ui().ExitBtn->text(), QStringLiteral("Выход"));
+    EXPECT_EQ(ui().Best1Btn->text(), QStringLiteral("Выделить наилучший вариант"));
+    EXPECT_EQ(ui().EnterBtn->toolTip(), QStringLiteral("Нажмите, чтобы начать работу"));
+    EXPECT_EQ(ui().DaleeBtn->toolTip(), QStringLiteral("Нажмите, чтобы продолжить работу"));
+    EXPECT_EQ(ui().ExitBtn->toolTip(), QStringLiteral("Выход из программы"));
+    // The hint's "\r\n" is one line break.
+    EXPECT_EQ(ui().Best1Btn->toolTip(), QStringLiteral("Найти и выделить красным цветом\nнаилучший вариант"));
+
+    const QFontInfo best1(ui().Best1Btn->font());
+    EXPECT_EQ(best1.family(), ResolvedFamily(QStringLiteral("Arial")));
+    EXPECT_EQ(best1.pixelSize(), 13);
+    EXPECT_EQ(ui().Best1Btn->palette().color(QPalette::Active, QPalette::ButtonText), QColor(142, 0, 0));
+    const QFontInfo tabs(ui().Notebook->tabBar()->font());
+    EXPECT_EQ(tabs.family(), ResolvedFamily(QStringLiteral("Liberation Sans")));
+    EXPECT_EQ(tabs.pixelSize(), 11);
+    const QFont caption = ui().GridPanel->CaptionFont();
+    EXPECT_EQ(QFontInfo(caption).family(), ResolvedFamily(QStringLiteral("Arial")));
+    EXPECT_EQ(QFontInfo(caption).pixelSize(), 16);
+    EXPECT_TRUE(caption.bold());
+    EXPECT_TRUE(caption.italic());
+    EXPECT_EQ(ui().GridPanel->CaptionColor(), QColor(0, 0, 255));
+}
+
+TEST_F(MainFormTest, EveryControlHasAnAccessibleNameAndTheTabOrderFollowsTheWindow)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{ui().EnterBtn, ui().DaleeBtn, ui().ExitBtn, ui().Notebook,
+                                                      ui().Best1Btn, ui().Grid, ui().Grid2, ui().PaintBox1})
+        EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
+
+    const std::vector<QWidget*> order{ui().EnterBtn, ui().DaleeBtn, ui().ExitBtn, ui().Notebook,
+                                      ui().Best1Btn, ui().Grid, ui().ChartPage->YSpin, ui().ChartPage->XSpin,
+                                      ui().ChartPage->PakCombo, ui().Grid2};
+    const std::vector<int> places = FocusChainPlaces(ui().EnterBtn, order);
+    for (size_t i = 0; i < order.size(); ++i)
+        EXPECT_GE(places[i], 0) << order[i]->objectName().toStdString();
+    EXPECT_TRUE(std::is_sorted(places.begin(), places.end()));
+}
+
+TEST_F(MainFormTest, ActivationSetsTheHelpFileBesideTheProgram)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_EQ(fake.help.HelpFile(), QCoreApplication::applicationDirPath() + QStringLiteral("/orvelt.hlp>second"));
+}
+
+TEST_F(MainFormTest, ACancelledFirstRunLeavesTheStartState)
+{
+    CancelWizard();
+    EXPECT_FALSE(ResultsReady);
+    EXPECT_TRUE(ui().DaleeBtn->isHidden());
+    EXPECT_FALSE(ui().Best1Btn->isEnabled());
+    EXPECT_TRUE(ui().Grid->isHidden());
+    EXPECT_TRUE(ui().Grid2->isHidden());
+    EXPECT_EQ(ui().GridPanel->Caption(), QStringLiteral("Для выполнения работы нажмите кнопку \"Начать\""));
+}
+
+TEST_F(MainFormTest, AFinishedRunShowsTheResultsAndOffersTheNextSteps)
+{
+    ui().Notebook->setCurrentIndex(3);
+    RunWizard();
+    EXPECT_TRUE(ResultsReady);
+    EXPECT_FALSE(ui().DaleeBtn->isHidden());
+    EXPECT_TRUE(ui().Best1Btn->isEnabled());
+    EXPECT_EQ(ui().Notebook->currentIndex(), 0);
+    EXPECT_TRUE(ui().Grid->isVisible());
+    EXPECT_FALSE(ui().Grid2->isHidden());
+    EXPECT_FALSE(ui().ChartPage->ICGraph->isHidden());
+    EXPECT_FALSE(ui().ChartPage->ICPanel->isHidden());
+    EXPECT_TRUE(ui().GridPanel->Caption().isEmpty());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_EQ(QApplication::focusWidget(), ui().Grid);
+
+    // A later cancelled run keeps all of it.
+    CancelWizard();
+    EXPECT_TRUE(ResultsReady);
+    EXPECT_FALSE(ui().DaleeBtn->isHidden());
+    EXPECT_EQ(ui().Grid->RowCount(), 14);
+}
+
+TEST_F(MainFormTest, ResizingKeepsExitAboveTheBottomAndTheTablesInsideTheirPanels)
+{
+    RunWizard();
+    for (const QSize size : {QSize(700, 450), QSize(1000, 700), QSize(820, 520)}) {
+        form->resize(size);
+        QCoreApplication::processEvents();
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        EXPECT_EQ(ui().ExitBtn->y(), form->height() - 31 - 10);
+        EXPECT_EQ(ui().Grid->geometry(), ui().GridPanel->rect().adjusted(10, 10, -10, -10));
+
+        ui().Notebook->setCurrentIndex(3);
+        const QSize client = ui().ReferencePage->size();
+        const int scrollBar = ui().Grid2->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ui().Grid2);
+        const QSize reference(scrollBar + 3 * 80 + 206, 230);
+        EXPECT_EQ(ui().Grid2->geometry(),
+                  QRect(QPoint((client.width() - reference.width()) / 2, (client.height() - reference.height()) / 2),
+                        reference));
+        ui().Notebook->setCurrentIndex(0);
+    }
+}
+
+TEST_F(MainFormTest, ExitAsksFirstAndOnlyYesCloses)
+{
+    fake.boxes.confirmAnswers = {false};
+    form->ExitBtnClick();
+    ASSERT_EQ(fake.boxes.shown.size(), 1u);
+    EXPECT_EQ(fake.boxes.shown[0].kind, FakeMessageBoxes::Kind::Confirm);
+    EXPECT_EQ(fake.boxes.shown[0].text, QStringLiteral("Вы действительно хотите завершить работу?"));
+    EXPECT_TRUE(form->isVisible());
+
+    fake.boxes.confirmAnswers = {true};
+    form->ExitBtnClick();
+    EXPECT_EQ(fake.boxes.shown.size(), 2u);
+    EXPECT_FALSE(form->isVisible());
+}
+
+struct HandOffCase {
+    const char* name;
+    QString icCount;
+    QString phi1;
+    QString expected;
+};
+
+// Named in test listings by its case name.
+void PrintTo(const HandOffCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class HandOffTest : public MainFormTest, public ::testing::WithParamInterface<HandOffCase> {};
+
+TEST_P(HandOffTest, LeavesTheFieldTextsOnTheClipboardStartsTheNextProgramAndCloses)
+{
+    TWizardInputs in;
+    in.icCount = GetParam().icCount;
+    in.phi1 = GetParam().phi1;
+    RunWizard(in);
+    fake.programs.succeed = false; // a failed start shows nothing
+    form->DaleeBtnClick();
+    ASSERT_EQ(fake.clipboard.texts.size(), 1);
+    EXPECT_EQ(fake.clipboard.texts[0], GetParam().expected);
+    EXPECT_EQ(fake.programs.started, QStringList{QStringLiteral("Orvelt.exe")});
+    EXPECT_TRUE(fake.boxes.shown.empty());
+    EXPECT_FALSE(form->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, HandOffTest,
+                         ::testing::Values(HandOffCase{"defaults", "100", "1", "100_1_1_1_1_"},
+                                           HandOffCase{"comma_kept", "64", "0,5", "64_0,5_1_1_1_"}),
+                         [](const auto& info) { return std::string(info.param.name); });
