@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
-# Configures (once) and builds the program and its tests in build/.
+# Configures (once) and builds the program and its tests in build/, or in
+# $BUILD_DIR with the CMake options given as arguments; $BUILD_TARGET, when
+# set, builds only that target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${BUILD_DIR:-build}
 if [ ! -f "$build_dir/CMakeCache.txt" ]; then
   cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
 fi
-cmake --build "$build_dir" -j "$(nproc)"
+target=()
+if [ -n "${BUILD_TARGET:-}" ]; then
+  target=(--target "$BUILD_TARGET")
+fi
+cmake --build "$build_dir" -j "$(nproc)" "${target[@]}"

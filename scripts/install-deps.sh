@@ -9,6 +9,11 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth
+  # packaging and its checks: dpkg-shlibdeps, file (CPack finds the programs
+  # with it), desktop-file-validate, appstreamcli
+  dpkg-dev file desktop-file-utils appstream
+  # the fuzz targets: Clang with its libFuzzer and sanitizer run-times
+  clang libclang-rt-14-dev
 )
 packages+=("$@")
 

@@ -28,9 +28,13 @@ field() { dpkg-deb -f "$deb" "$1"; }
 depends=$(field Depends)
 echo "Depends: $depends"
 # The libraries dpkg-shlibdeps must have found, and the run-time pieces declared by hand.
+# The SVG plugins (icon, scheme pictures) and the fonts are loaded at run time.
+depends_names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')
 for dep in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 fonts-liberation; do
-  grep -Eq "(^|, )$dep( |,|$)" <<<"$depends" || fail "Depends lacks $dep"
+  grep -qxF "$dep" <<<"$depends_names" || fail "Depends lacks $dep"
 done
+duplicated=$(sort <<<"$depends_names" | uniq -d)
+[ -z "$duplicated" ] || fail "Depends names twice: $duplicated"
 grep -q 'libasan\|libubsan' <<<"$depends" && fail "Depends names a sanitizer run-time"
 
 # ---- File list: the program and its desktop files, all under /usr.
@@ -62,7 +66,8 @@ desktop=$root/usr/share/applications/$app_id.desktop
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
 grep -qx 'Exec=konstr-lr1' "$desktop" || fail "the desktop entry does not start konstr-lr1"
 grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry's icon is not $app_id"
-appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" || fail "appstreamcli validate"
+# The description, its desktop entry and its icon, as a software centre reads them.
+appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
 file -b "$root/usr/share/icons/hicolor/scalable/apps/$app_id.svg" | grep -q 'SVG' || fail "the icon is not an SVG image"
 
 # ---- Every declared dependency is a package this Debian release has.
