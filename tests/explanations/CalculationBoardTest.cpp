@@ -1,13 +1,14 @@
 // The calculation window on the offscreen platform: its settings, its showing and
 // hiding, and the text it holds.
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFontInfo>
-#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QScrollBar>
+#include <QRawFont>
+#include <QTest>
 
 #include "CalculationBoard.h"
 #include "DerivationTestSupport.h"
@@ -48,14 +49,6 @@ protected:
         return text.join(QLatin1Char('\n'));
     }
 
-    static void PressKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers, const QString& text = {})
-    {
-        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-        QApplication::sendEvent(target, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-        QApplication::sendEvent(target, &release);
-    }
-
     QWidget mainWindow_;
     QPointer<TCalcBoard> board_;
 };
@@ -91,6 +84,11 @@ TEST_F(CalcBoardTest, TextAreaIsAReadOnlyMonospacedPage)
     const QFontInfo resolved(memo->font());
     EXPECT_TRUE(resolved.fixedPitch()) << resolved.family().toStdString();
     EXPECT_EQ(resolved.family(), QStringLiteral("Liberation Mono"));
+    // The derivations are Russian: the font itself must carry the Cyrillic letters,
+    // a fallback font would break the columns.
+    const QRawFont raw = QRawFont::fromFont(memo->font());
+    for (const char16_t letter : {u'Ж', u'ё', u'я', u'№'})
+        EXPECT_TRUE(raw.supportsCharacter(QChar(letter))) << int(letter);
 }
 
 TEST_F(CalcBoardTest, FirstShowingPlacesAndActivatesTheWindow)
@@ -164,18 +162,37 @@ TEST_F(CalcBoardTest, KeepsThePlaceAndSizeTheUserGaveIt)
     EXPECT_EQ(board_->geometry(), moved);
 }
 
+// The keys reach the text area the way the student presses them: through the
+// focus the shown window gives it, shortcut handling included.
 TEST_F(CalcBoardTest, TextCanBeSelectedAndCopiedButNotChanged)
 {
     Explain(ColumnCellCount, 1);
+    QApplication::processEvents();
     const QString text = board_->Text();
+    ASSERT_EQ(QApplication::focusWidget(), Memo());
     QGuiApplication::clipboard()->clear();
-    PressKey(Memo(), Qt::Key_A, Qt::ControlModifier);
-    PressKey(Memo(), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), text);
 
-    PressKey(Memo(), Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
-    PressKey(Memo(), Qt::Key_Delete, Qt::NoModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(board_->Text(), text);
+}
+
+// A screen reader finds the text area by its name and reads the derivation from it.
+TEST_F(CalcBoardTest, ScreenReaderReadsTheDerivation)
+{
+    Explain(ColumnQuality, 2);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Memo());
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name), Caption);
+    EXPECT_TRUE(accessible->state().readOnly);
+    QAccessibleTextInterface* textInterface = accessible->textInterface();
+    ASSERT_NE(textInterface, nullptr);
+    const QString read = textInterface->text(0, textInterface->characterCount());
+    EXPECT_EQ(read, Joined(Explained(ColumnQuality, 2)));
 }
 
 TEST_F(CalcBoardTest, AppendsEveryLineEmptyOnesIncluded)
