@@ -156,10 +156,14 @@ TEST_F(MainFormTest, AFinishedRunShowsTheResultsAndOffersTheNextSteps)
 TEST_F(MainFormTest, ResizingKeepsExitAboveTheBottomAndTheTablesInsideTheirPanels)
 {
     RunWizard();
-    for (const QSize size : {QSize(700, 450), QSize(1000, 700), QSize(820, 520)}) {
-        form->resize(size);
+    struct Case {
+        QSize window;
+        bool referenceFitsAcross; // else it fills the panel's width but for the margins
+    };
+    for (const Case& size : {Case{{700, 450}, true}, Case{{1000, 700}, true}, Case{{560, 300}, false}}) {
+        form->resize(size.window);
         QCoreApplication::processEvents();
-        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        SCOPED_TRACE(testing::Message() << size.window.width() << "x" << size.window.height());
         EXPECT_EQ(ui().ExitBtn->y(), form->height() - 31 - 10);
         EXPECT_EQ(ui().Grid->geometry(), ui().GridPanel->rect().adjusted(10, 10, -10, -10));
 
@@ -167,9 +171,16 @@ TEST_F(MainFormTest, ResizingKeepsExitAboveTheBottomAndTheTablesInsideTheirPanel
         const QSize client = ui().ReferencePage->size();
         const int scrollBar = ui().Grid2->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ui().Grid2);
         const QSize reference(scrollBar + 3 * 80 + 206, 230);
-        EXPECT_EQ(ui().Grid2->geometry(),
-                  QRect(QPoint((client.width() - reference.width()) / 2, (client.height() - reference.height()) / 2),
-                        reference));
+        const QRect place = ui().Grid2->geometry();
+        EXPECT_EQ(place.y(), (client.height() - reference.height()) / 2);
+        EXPECT_EQ(place.height(), 230);
+        if (size.referenceFitsAcross) {
+            EXPECT_EQ(place.x(), (client.width() - reference.width()) / 2);
+            EXPECT_EQ(place.width(), reference.width());
+        } else {
+            EXPECT_EQ(place.x(), 10);
+            EXPECT_EQ(place.width(), ui().GridPanel->width() - 20);
+        }
         ui().Notebook->setCurrentIndex(0);
     }
 }
