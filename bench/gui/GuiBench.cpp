@@ -1,0 +1,147 @@
+// Timings of the windows (not tests), on the offscreen platform with the
+// platform doubles: one wizard run finished from the page of weights through
+// to the filled tables and chart, and one full repaint of the results table
+// and of the chart. Medians of repeated runs.
+#include <QApplication>
+#include <QComboBox>
+#include <benchmark/benchmark.h>
+
+#include "CalculationBoard.h"
+#include "ChartPage.h"
+#include "Enter2.h"
+#include "FakePlatform.h"
+#include "Fonts.h"
+#include "Main.h"
+#include "Maindef.h"
+#include "WorkedExample.h"
+
+namespace {
+
+constexpr int kWeightsPage = 4;
+
+// The three windows as the program creates them, the main window shown
+// maximised; the wizard is run through its own handlers with the worked
+// example typed in, as its modal run would go.
+class TWindows {
+public:
+    TWindows()
+    {
+        ResetDesignStore();
+        form_.AttachWindows(wizard_, calcBoard_);
+        form_.showMaximized();
+        TypeWorkedIcData(wizard_.ui);
+        TypeWorkedBlockData(wizard_.ui);
+        QApplication::processEvents();
+    }
+
+    // Opens the wizard, types the number of ICs, and goes forward to the page
+    // of weights. False when a page refused its data.
+    bool OpenWizardAtWeights(const QString& icCount)
+    {
+        wizard_.ui.N1Edit->setText(icCount);
+        wizard_.show();
+        wizard_.FormActivate();
+        for (int step = 0; step < kWeightsPage; ++step)
+            wizard_.NextBtnClick();
+        QApplication::processEvents();
+        return wizard_.ui.Notebook->currentIndex() == kWeightsPage && fake_.boxes.shown.empty();
+    }
+
+    // Leaves the page of weights (the enumeration), goes on to "Готово!", and
+    // does what the main window does on OK, up to the drawn result.
+    bool FinishFromWeights()
+    {
+        for (int step = kWeightsPage; step < TEnterDlg::PageCount && wizard_.ModalResult() == 0; ++step)
+            wizard_.NextBtnClick();
+        if (wizard_.ModalResult() != TEnterDlg::ModalResultOk)
+            return false;
+        form_.ShowResults();
+        QApplication::processEvents();
+        return fake_.boxes.shown.empty();
+    }
+
+    bool ShowResultsWithChart()
+    {
+        if (!OpenWizardAtWeights(QStringLiteral("100")) || !FinishFromWeights())
+            return false;
+        TChartPage& chart = *form_.ui.ChartPage;
+        chart.PakCombo->setCurrentIndex(0);
+        form_.PakComboChange();
+        QApplication::processEvents();
+        return true;
+    }
+
+    TMainForm& Form() { return form_; }
+
+private:
+    FakePlatform fake_;
+    TMainForm form_{fake_.platform};
+    TEnterDlg wizard_{fake_.platform, &form_};
+    TCalcBoard calcBoard_{&form_};
+};
+
+void BM_WizardFinishFromWeights(benchmark::State& state)
+{
+    TWindows windows;
+    if (!windows.ShowResultsWithChart()) {
+        state.SkipWithError("the wizard refused the worked example");
+        return;
+    }
+    // Runs alternate between two numbers of ICs that give other cell counts, so
+    // that every run changes the tables and they are drawn anew, as for a student.
+    const QString icCounts[] = {QStringLiteral("64"), QStringLiteral("100")};
+    int run = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const bool atWeights = windows.OpenWizardAtWeights(icCounts[run++ % 2]);
+        state.ResumeTiming();
+        if (!atWeights || !windows.FinishFromWeights()) {
+            state.SkipWithError("the wizard run did not finish");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_WizardFinishFromWeights)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+void BM_ResultsTableRepaint(benchmark::State& state)
+{
+    TWindows windows;
+    if (!windows.ShowResultsWithChart()) {
+        state.SkipWithError("the wizard refused the worked example");
+        return;
+    }
+    windows.Form().ui.Notebook->setCurrentIndex(0);
+    QApplication::processEvents();
+    QWidget* cells = windows.Form().ui.Grid->viewport();
+    for (auto _ : state)
+        cells->repaint();
+}
+BENCHMARK(BM_ResultsTableRepaint)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+void BM_ChartRepaint(benchmark::State& state)
+{
+    TWindows windows;
+    if (!windows.ShowResultsWithChart()) {
+        state.SkipWithError("the wizard refused the worked example");
+        return;
+    }
+    TChartPage& chart = *windows.Form().ui.ChartPage;
+    windows.Form().ui.Notebook->setCurrentWidget(&chart);
+    QApplication::processEvents();
+    for (auto _ : state)
+        chart.ICGraph->repaint();
+}
+BENCHMARK(BM_ChartRepaint)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    InstallFontSubstitutions();
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
