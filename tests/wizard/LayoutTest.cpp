@@ -206,3 +206,35 @@ TEST_F(Layout, TabOrderFollowsEachPage)
     } while (widget != ui.Button3);
     EXPECT_EQ(chain, expected);
 }
+
+// A screen reader announces a field by its label, and by the label's group too
+// where the label alone could stand for another field; a button by its caption,
+// with its hint as the tooltip.
+TEST_F(Layout, EveryInputIsNamedByItsLabelAndEveryButtonShowsItsHint)
+{
+    QMap<QWidget*, QLabel*> labelOf;
+    QMap<QString, int> labelUses;
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (!label->buddy())
+            continue;
+        labelOf[label->buddy()] = label;
+        ++labelUses[label->text().simplified()];
+    }
+    for (QWidget* control : Controls(dialog)) {
+        const std::string name = control->objectName().toStdString();
+        const QString announced = QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+        if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            EXPECT_EQ(announced.simplified().toStdString(), button->text().simplified().toStdString()) << name;
+            EXPECT_FALSE(button->toolTip().isEmpty()) << name << " has no hint";
+            continue;
+        }
+        ASSERT_TRUE(labelOf.contains(control)) << name;
+        const QString label = labelOf[control]->text().simplified();
+        const auto* group = qobject_cast<QGroupBox*>(control->parentWidget());
+        const QString withGroup = group ? label + " (" + group->title() + ")" : QString();
+        if (labelUses[label] > 1)
+            EXPECT_EQ(announced.toStdString(), withGroup.toStdString()) << name << ": its label is shared";
+        else
+            EXPECT_TRUE(announced == label || announced == withGroup) << name << ": " << announced.toStdString();
+    }
+}
