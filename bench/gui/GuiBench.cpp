@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <benchmark/benchmark.h>
 
+#include <utility>
+
 #include "CalculationBoard.h"
 #include "ChartPage.h"
 #include "Enter2.h"
@@ -18,6 +20,11 @@
 namespace {
 
 constexpr int kWeightsPage = 4;
+
+void MedianOfRepetitions(benchmark::internal::Benchmark* timing)
+{
+    timing->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+}
 
 // The three windows as the program creates them, the main window shown
 // maximised; the wizard is run through its own handlers with the worked
@@ -101,37 +108,39 @@ void BM_WizardFinishFromWeights(benchmark::State& state)
         }
     }
 }
-BENCHMARK(BM_WizardFinishFromWeights)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WizardFinishFromWeights)->Apply(MedianOfRepetitions);
+
+// Shows the results, brings the page given by pick to the front and times
+// full repaints of the widget it names on that page.
+template <typename Pick> void TimeRepaints(benchmark::State& state, Pick pick)
+{
+    TWindows windows;
+    if (!windows.ShowResultsWithChart()) {
+        state.SkipWithError("the wizard refused the worked example");
+        return;
+    }
+    const auto [page, widget] = pick(windows.Form().ui);
+    windows.Form().ui.Notebook->setCurrentWidget(page);
+    QApplication::processEvents();
+    for (auto _ : state)
+        widget->repaint();
+}
 
 void BM_ResultsTableRepaint(benchmark::State& state)
 {
-    TWindows windows;
-    if (!windows.ShowResultsWithChart()) {
-        state.SkipWithError("the wizard refused the worked example");
-        return;
-    }
-    windows.Form().ui.Notebook->setCurrentIndex(0);
-    QApplication::processEvents();
-    QWidget* cells = windows.Form().ui.Grid->viewport();
-    for (auto _ : state)
-        cells->repaint();
+    TimeRepaints(state, [](Ui::TMainForm& ui) {
+        return std::pair<QWidget*, QWidget*>(ui.ResultsPage, ui.Grid->viewport());
+    });
 }
-BENCHMARK(BM_ResultsTableRepaint)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ResultsTableRepaint)->Apply(MedianOfRepetitions);
 
 void BM_ChartRepaint(benchmark::State& state)
 {
-    TWindows windows;
-    if (!windows.ShowResultsWithChart()) {
-        state.SkipWithError("the wizard refused the worked example");
-        return;
-    }
-    TChartPage& chart = *windows.Form().ui.ChartPage;
-    windows.Form().ui.Notebook->setCurrentWidget(&chart);
-    QApplication::processEvents();
-    for (auto _ : state)
-        chart.ICGraph->repaint();
+    TimeRepaints(state, [](Ui::TMainForm& ui) {
+        return std::pair<QWidget*, QWidget*>(ui.ChartPage, ui.ChartPage->ICGraph);
+    });
 }
-BENCHMARK(BM_ChartRepaint)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ChartRepaint)->Apply(MedianOfRepetitions);
 
 } // namespace
 
