@@ -139,18 +139,35 @@ TEST_F(ComputeTest, ConnectorFitUsesTheReferenceLength)
 
 TEST_F(ComputeTest, HousingComparisonIsStrict)
 {
-    // Hя = 13 + (27 + (1 + 1.5)) = 42.5: InnerL = 4 × 42.5 + 80 = 250, which no
-    // 250 mm housing holds; the next depth with B > 165 is housing 11 (319 × 194 × 190.5).
-    CellSpacing = 27.0L;
-    TLayoutVariant v = Candidate(1, true, 1);
-    ASSERT_TRUE(ComputeVariant(v));
-    EXPECT_EQ(v.InnerL, 250.0L);
-    EXPECT_EQ(v.HousingIndex, 11);
-
-    CellSpacing = 26.5L; // InnerL 248
-    v = Candidate(1, true, 1);
-    ASSERT_TRUE(ComputeVariant(v));
-    EXPECT_EQ(v.HousingIndex, 5);
+    // Board row 1 with the connector along 110 mm; Hя = 13 + (spacing + 2.5).
+    // An inner dimension equal to a housing dimension does not fit that housing,
+    // so a depth of 497 or a width of 257 fits none at all.
+    const struct {
+        const char* what;
+        int32_t scheme, ics;
+        long double spacing;
+        long double innerL, innerB;
+        int32_t housing; // 0: rejected
+    } cases[] = {
+        {"InnerL 250: past the 250 mm housings", 1, 100, 27, 250, 165, 11},
+        {"InnerL 248", 1, 100, 26.5L, 248, 165, 5},
+        {"InnerL 497: no housing", 1, 192, 54, 497, 165, 0},       // 6 cells × 69.5 + 80
+        {"InnerL 494", 1, 192, 53.5L, 494, 165, 23},
+        {"InnerB 257: no housing", 4, 64, 113, 198, 257, 0},       // 2 cells × 128.5
+        {"InnerB 256", 4, 64, 112.5L, 198, 256, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        IcCount = c.ics;
+        CellSpacing = c.spacing;
+        TLayoutVariant v = Candidate(1, true, c.scheme);
+        EXPECT_EQ(ComputeVariant(v), c.housing != 0);
+        EXPECT_EQ(v.InnerL, c.innerL);
+        EXPECT_EQ(v.InnerB, c.innerB);
+        if (c.housing != 0) {
+            EXPECT_EQ(v.HousingIndex, c.housing);
+        }
+    }
 }
 
 TEST_F(ComputeTest, NoHousingLargeEnough)
