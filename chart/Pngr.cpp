@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QLine>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
 #include <QRegion>
@@ -89,15 +90,21 @@ bool ClipSegment(long double& x0, long double& y0, long double& x1, long double&
 // written on an opaque box in the brush colour. Coordinates are long doubles so
 // that no value, however far outside the control, overflows on its way here.
 //
-// "Line to" leaves out its end point, as the design's drawing surface does, for
-// the one-pixel (cosmetic) pens: the line is drawn with both ends and its end
-// pixel is clipped away. Wider pens have round caps and joins, as the platform's
-// wide pens, and cover their end points.
+// "Line to" leaves out its end point for the one-pixel pens. On a raster of one
+// device pixel per pixel such a pen is cosmetic: the line is drawn with both ends
+// and its end pixel is clipped away. On a finer raster (a device pixel ratio
+// other than 1) a cosmetic pen would be a hairline whose dashes shrink with the
+// ratio; there the pen is one pixel wide in the control's coordinates instead,
+// with flat caps, and runs along the pixels it covers on the coarse raster,
+// dashes included, leaving out the end pixel.
+// Wider pens have round caps and joins, as the platform's wide pens, and cover
+// their end points.
 class TCanvas {
 public:
     TCanvas(QPainter& painter, int64_t width, int64_t height, const QColor& textColor)
         : painter_(painter), width_(static_cast<long double>(width)),
           height_(static_cast<long double>(height)), textColor_(textColor),
+          finerRaster_(painter.device() && painter.device()->devicePixelRatioF() != 1.0),
           deviceRect_(-static_cast<int>(ClipMargin) - 1, -static_cast<int>(ClipMargin) - 1,
                       static_cast<int>(std::clamp<int64_t>(width, 0, 1 << 20)) + 2 * static_cast<int>(ClipMargin) + 2,
                       static_cast<int>(std::clamp<int64_t>(height, 0, 1 << 20)) + 2 * static_cast<int>(ClipMargin) + 2)
@@ -112,7 +119,10 @@ public:
     {
         const int32_t w = std::clamp(width, 1, MaxPenWidth);
         pen_ = QPen(color, w, style, Qt::RoundCap, Qt::RoundJoin);
-        pen_.setCosmetic(w <= 1);
+        onePixel_ = w <= 1;
+        pen_.setCosmetic(onePixel_ && !finerRaster_);
+        if (onePixel_ && finerRaster_)
+            pen_.setCapStyle(Qt::FlatCap);
     }
 
     // Left and top edges included, right and bottom edges excluded.
@@ -158,7 +168,20 @@ public:
         }
         const QLineF line(static_cast<double>(x0), static_cast<double>(y0), static_cast<double>(x1),
                           static_cast<double>(y1));
-        if (!pen_.isCosmetic()) {
+        if (onePixel_ && finerRaster_) {
+            // Through the pixel centres, moved back by half a step of the line's
+            // longer axis: the flat ends then cover the first pixel and leave out
+            // the last.
+            const long double steps = std::max(std::fabs(x1 - x0), std::fabs(y1 - y0));
+            if (steps == 0)
+                return;
+            const double dx = static_cast<double>(0.5L - 0.5L * (x1 - x0) / steps);
+            const double dy = static_cast<double>(0.5L - 0.5L * (y1 - y0) / steps);
+            painter_.setPen(pen_);
+            painter_.drawLine(line.translated(dx, dy));
+            return;
+        }
+        if (!onePixel_) {
             painter_.setPen(pen_);
             painter_.drawLine(line);
             return;
@@ -201,9 +224,11 @@ private:
     long double width_;
     long double height_;
     QColor textColor_;
+    bool finerRaster_; // more (or fewer) device pixels than pixels
     QRect deviceRect_; // the control and its surroundings up to the clip margin
     QColor brush_{Qt::white};
     QPen pen_;
+    bool onePixel_ = true;
     long double x_ = 0;
     long double y_ = 0;
 };

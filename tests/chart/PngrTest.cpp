@@ -580,6 +580,51 @@ TEST(PnGraphPaint, PaintEventDrawsThroughPaint)
     EXPECT_EQ(grabbed, expected);
 }
 
+TEST(PnGraphPaint, DevicePixelRatioTwoKeepsEveryLineInItsPixels)
+{
+    auto graph = IcGraphFrame();
+    graph->SetDrawGrid(true);
+    graph->SetGridColor(Green); // a colour no antialiased text pixel can have
+    // A solid line over the grid line of the tick 30 and a dashed one, both level.
+    const std::array<long double, 2> x{5, 20};
+    const std::array<long double, 2> y{30, 30};
+    const std::array<long double, 2> y2{15, 15};
+    graph->AddSeries(QString(), x, y, Blue, 1, Qt::SolidLine);
+    graph->AddSeries(QString(), x, y2, Blue, 1, Qt::DashLine);
+    const QImage single = Render(*graph);
+    QImage twice(graph->size() * 2, QImage::Format_RGB32);
+    twice.setDevicePixelRatio(2);
+    twice.fill(Untouched);
+    {
+        QPainter painter(&twice);
+        graph->Paint(painter);
+    }
+    const auto inBlock = [&](int lx, int ly, const QColor& color) {
+        for (int dy = 0; dy < 2; ++dy)
+            for (int dx = 0; dx < 2; ++dx)
+                if (twice.pixel(2 * lx + dx, 2 * ly + dy) == color.rgb())
+                    return true;
+        return false;
+    };
+    // The axes, ticks, grid and series; the slanted arrowheads may step differently
+    // on the finer raster, and the labels around the plot area are text.
+    const QRect arrowX(R, B - 3, 6, 7);
+    const QRect arrowY(L - 3, T - 5, 7, 6);
+    int lines = 0;
+    for (int ly = T - 5; ly <= B + 2; ++ly) {
+        for (int lx = L - 5; lx <= R + 5; ++lx) {
+            if (arrowX.contains(lx, ly) || arrowY.contains(lx, ly))
+                continue;
+            for (const QColor& color : {Red, Green, Blue}) {
+                const bool drawn = Is(single, lx, ly, color);
+                lines += drawn ? 1 : 0;
+                EXPECT_EQ(inBlock(lx, ly, color), drawn) << "pixel (" << lx << ", " << ly << ")";
+            }
+        }
+    }
+    EXPECT_GT(lines, 1000);
+}
+
 // ---- Label texts.
 
 struct LabelCase {
