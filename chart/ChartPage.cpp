@@ -73,7 +73,6 @@ TChartPage::TChartPage(QWidget* parent) : QWidget(parent)
     YSpin = PlacedSpin(QRect(88, 8, 41, 26), ICPanel);
     YSpin->setObjectName(QStringLiteral("YSpin"));
     YSpin->setAccessibleName(QStringLiteral("Число ИС: по оси Y"));
-    YSpin->setToolTip(QStringLiteral("Число ИС на плате по оси Y"));
     Label1->setBuddy(YSpin);
 
     Label2 = PlacedLabel(QStringLiteral("Х"), 142, 13, ICPanel); // Cyrillic Ha, a times sign
@@ -81,7 +80,6 @@ TChartPage::TChartPage(QWidget* parent) : QWidget(parent)
     XSpin = PlacedSpin(QRect(160, 8, 41, 26), ICPanel);
     XSpin->setObjectName(QStringLiteral("XSpin"));
     XSpin->setAccessibleName(QStringLiteral("Число ИС: по оси X"));
-    XSpin->setToolTip(QStringLiteral("Число ИС на плате по оси X"));
     Label2->setBuddy(XSpin);
 
     Label3 = PlacedLabel(QStringLiteral("Типы корпусов:"), 232, 13, ICPanel);
@@ -95,7 +93,6 @@ TChartPage::TChartPage(QWidget* parent) : QWidget(parent)
     PakCombo->setCurrentIndex(-1); // no item chosen at start
     PakCombo->setGeometry(346, 9, 170, 24);
     PakCombo->setAccessibleName(QStringLiteral("Типы корпусов:"));
-    PakCombo->setToolTip(QStringLiteral("Пара типов корпусов ИС для графика"));
     Label3->setBuddy(PakCombo);
 
     setTabOrder(YSpin, XSpin);
