@@ -73,14 +73,9 @@ const SchemeCase Cases[] = {
          {ColumnVolume, {"V = 250*194*257/1E6 = 12.46 дм.куб."}},
          {ColumnFailureIntensity, {"Lam = 1E-4*2 = 0.0002"}},
      }},
+    // The board and its cells are those of scheme 1: only the block differs.
     {"scheme_4_connector_on_the_135_mm_side", 2, 1,
      {
-         {ColumnNx, {"Nx = [(135-2*5-19.5)/22.5]+1 = 5"}},
-         {ColumnNy, {"Ny = [(110-22.5-12.5-6.8)/12.5]+1 = 6"}},
-         {ColumnCellCount, {"Nфя = 100/(5*6) = 4"}},
-         {ColumnPackage,
-          {"hя = 1.5+1+13 = 15.5 мм.", "Hя = 15.5+7 = 22.5 мм.", "Lп = 22.5*4 = 90 мм.", "Нп = 110 мм.",
-           "Bп = 135+2*4 = 143 мм."}},
          {ColumnInner,
           {"Вариант компоновки блока - 4", "Lвн =143+50+30 = 223 мм.", "Высота Hвн = Hп + hз2",
            "Hвн = 110+30 = 140 мм.", "Ширина Bвн = Lп = 90 мм."}},
@@ -91,7 +86,6 @@ const SchemeCase Cases[] = {
            "Мкп = 2470*250*90.5*0.004/1E6 = 0.224 кг.", "Mк = 0.379+0.054+0.224 = 0.657 кг.",
            "M = 0.121*4+0.657 = 1.139 кг."}},
          {ColumnVolume, {"V = 250*194*90.5/1E6 = 4.39 дм.куб."}},
-         {ColumnFailureIntensity, {"Lam = 1E-4*4 = 0.0004"}},
      }},
     {"scheme_5_connector_on_the_170_mm_side", 2, 13,
      {
