@@ -7,6 +7,13 @@ bool IsSign(QChar c)
     return c == u'+' || c == u'-';
 }
 
+// Only the digits that the number conversion reads; a digit of another script
+// would be shown while the first variant is drawn.
+bool IsDecimalDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
 bool IsWholeNumberText(const QString& text)
 {
     bool ok = false;
@@ -29,7 +36,7 @@ QValidator::State TVarSpin::validate(QString& text, int&) const
         return QValidator::Acceptable;
     if (text.size() > 1)
         return QValidator::Invalid;
-    if (text.isEmpty() || IsSign(text.front()) || text.front().isDigit())
+    if (text.isEmpty() || IsSign(text.front()) || IsDecimalDigit(text.front()))
         return QValidator::Acceptable;
     return QValidator::Invalid;
 }

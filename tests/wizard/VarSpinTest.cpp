@@ -16,7 +16,7 @@ protected:
     void Type(const QString& key)
     {
         ui.VarSpin->selectAll();
-        QTest::keyClicks(ui.VarSpin, key);
+        TypeKeys(ui.VarSpin, key);
     }
     QString ShownText() const { return ui.VarSpin->findChild<QLineEdit*>()->text(); }
 };
@@ -88,8 +88,10 @@ TEST_F(VarSpinField, OnlyOneCharacterCanBeTyped)
     Type("12");
     EXPECT_EQ(ShownText(), "1");
     EXPECT_EQ(ui.VarSpin->value(), 1);
-    Type("a");
-    EXPECT_EQ(ShownText(), "1") << "letters are refused";
+    for (const QString refused : {"a", "\u0663", " "}) {
+        Type(refused);
+        EXPECT_EQ(ShownText(), "1") << "only a digit or a sign is taken: " << refused.toStdString();
+    }
 }
 
 TEST_F(VarSpinField, TwoDigitVariantsAreReachedWithTheArrowsAndShownWhole)

@@ -1,6 +1,14 @@
 #include "WizardTestSupport.h"
 
+#include <QTest>
+
 #include "WorkedExample.h"
+
+void TypeKeys(QWidget* widget, const QString& text)
+{
+    for (const QChar character : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character), Qt::NoModifier);
+}
 
 void WizardTest::SetUp()
 {

@@ -10,6 +10,10 @@
 #include "FakePlatform.h"
 #include "Maindef.h"
 
+// Sends each character as the text of one key press, control characters and
+// letters of any script included, as a keyboard would.
+void TypeKeys(QWidget* widget, const QString& text);
+
 class WizardTest : public ::testing::Test {
 protected:
     static constexpr int kIntroPage = 0;
