@@ -7,7 +7,6 @@
 // width 1, border width 10: b = 12) at the constructed size 300 x 200 and
 // GraphBorder 30, so the plot area spans L = T = 42, R = 258, B = 158, and the
 // initial ranges give sx = 216 / 30 = 7.2 and sy = 116 / 50 = 2.32.
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -678,18 +677,8 @@ TEST(PnGraphLabels, PrecisionYOneKeepsTheTrailingZero)
 
 namespace {
 
-// Paints and returns the time it took, in milliseconds.
-qint64 TimedPaint(TPnGraph& graph, QImage* out = nullptr)
-{
-    QElapsedTimer timer;
-    timer.start();
-    QImage image = Render(graph);
-    if (out)
-        *out = image;
-    return timer.elapsed();
-}
-
-constexpr qint64 Quick = 3000;
+// Each of these paints must end; then what it drew is checked. (How long a paint
+// takes is measured by the benchmarks, not here.)
 const long double Inf = std::numeric_limits<long double>::infinity();
 const long double NaN = std::numeric_limits<long double>::quiet_NaN();
 
@@ -703,8 +692,7 @@ TEST(PnGraphLimits, StepsThatAreNotPositiveSkipTheTicks)
         graph->SetStepY(step);
         EXPECT_TRUE(graph->XTickValues().empty()) << static_cast<double>(step);
         EXPECT_TRUE(graph->YTickValues().empty());
-        QImage image;
-        EXPECT_LT(TimedPaint(*graph, &image), Quick);
+        const QImage image = Render(*graph);
         EXPECT_TRUE(Is(image, 150, B, Red)); // the axes are there
         EXPECT_TRUE(Is(image, L, 100, Red));
         EXPECT_EQ(RowsOf(image, 78, 150, 157, Red).size(), 0u); // no tick 5
@@ -718,7 +706,7 @@ TEST(PnGraphLimits, ATenThousandStepsStillGetTicks)
     // 10000 steps of 0.003; the rounding of the sum may leave room for one more.
     EXPECT_GE(graph->XTickValues().size(), 10000u);
     EXPECT_LE(graph->XTickValues().size(), 10001u);
-    EXPECT_LT(TimedPaint(*graph), Quick * 5);
+    EXPECT_FALSE(Render(*graph).isNull());
 }
 
 TEST(PnGraphLimits, EmptyOrInfiniteRangeSkipsTheMappingAlongIt)
@@ -731,8 +719,7 @@ TEST(PnGraphLimits, EmptyOrInfiniteRangeSkipsTheMappingAlongIt)
     EXPECT_FALSE(graph->Geometry().XMapped);
     EXPECT_TRUE(graph->XTickValues().empty());
     EXPECT_EQ(graph->YTickValues().size(), 4u);
-    QImage image;
-    EXPECT_LT(TimedPaint(*graph, &image), Quick);
+    QImage image = Render(*graph);
     EXPECT_TRUE(Is(image, L, 100, Red)); // the Y axis along the left edge
     EXPECT_EQ(Count(image, Blue), 30);   // the legend row; no polyline
     graph->SetMaxX(Inf);
@@ -740,7 +727,7 @@ TEST(PnGraphLimits, EmptyOrInfiniteRangeSkipsTheMappingAlongIt)
     graph->SetMaxX(30);
     graph->SetMinY(NaN);
     EXPECT_FALSE(graph->Geometry().YMapped);
-    EXPECT_LT(TimedPaint(*graph, &image), Quick);
+    image = Render(*graph);
     EXPECT_TRUE(Is(image, 150, B, Red)); // the X axis along the bottom edge
 }
 
@@ -753,7 +740,7 @@ TEST(PnGraphLimits, ReversedRangeDrawsNoTicks)
     graph->SetMaxY(0);
     EXPECT_TRUE(graph->XTickValues().empty());
     EXPECT_TRUE(graph->YTickValues().empty());
-    EXPECT_LT(TimedPaint(*graph), Quick);
+    EXPECT_FALSE(Render(*graph).isNull());
 }
 
 TEST(PnGraphLimits, MoreThanTenSeriesAreIgnored)
@@ -765,7 +752,7 @@ TEST(PnGraphLimits, MoreThanTenSeriesAreIgnored)
     EXPECT_FALSE(graph.AddSeries(QStringLiteral("11"), v, v, Red, 1, Qt::SolidLine));
     EXPECT_EQ(graph.SeriesCount(), 10);
     EXPECT_EQ(graph.Series(10).Name, QStringLiteral("9"));
-    EXPECT_LT(TimedPaint(graph), Quick);
+    EXPECT_FALSE(Render(graph).isNull());
 }
 
 TEST(PnGraphLimits, PointCountBeyondTheArraysDrawsWhatTheyHold)
@@ -776,16 +763,15 @@ TEST(PnGraphLimits, PointCountBeyondTheArraysDrawsWhatTheyHold)
     graph->AddSeries(QString(), x, y, Blue, 1, Qt::SolidLine);
     graph->SetPointCount(1, 1000000);
     EXPECT_EQ(graph->Series(1).PointCount, 1000000); // kept as written
-    QImage image;
-    EXPECT_LT(TimedPaint(*graph, &image), Quick);
+    QImage image = Render(*graph);
     EXPECT_EQ(Count(image, Blue), 186 - 78); // two points: the X array holds two
     graph->SetPointCount(1, -5);
-    EXPECT_LT(TimedPaint(*graph, &image), Quick);
+    image = Render(*graph);
     EXPECT_EQ(Count(image, Blue), 0);
     graph->Clear();
     graph->AddSeries(QString(), std::span<const long double>(), y, Blue, 1, Qt::SolidLine);
     EXPECT_EQ(graph->Series(1).PointCount, 0);
-    EXPECT_LT(TimedPaint(*graph), Quick);
+    EXPECT_FALSE(Render(*graph).isNull());
 }
 
 TEST(PnGraphLimits, ValuesFarOutsideTheRangesKeepTheirDirection)
@@ -795,8 +781,7 @@ TEST(PnGraphLimits, ValuesFarOutsideTheRangesKeepTheirDirection)
     const std::array<long double, 4> x{5, 1e300L, NaN, 10};
     const std::array<long double, 4> y{20, 20, 20, Inf};
     graph->AddSeries(QString(), x, y, Blue, 1, Qt::SolidLine);
-    QImage image;
-    EXPECT_LT(TimedPaint(*graph, &image), Quick);
+    QImage image = Render(*graph);
     EXPECT_EQ(Count(image, Blue, QRect(78, 112, 300 - 78, 1)), 300 - 78);
     EXPECT_EQ(Count(image, Blue), 300 - 78);
     // A steep line to a far point stays on its mathematical course.
@@ -804,7 +789,7 @@ TEST(PnGraphLimits, ValuesFarOutsideTheRangesKeepTheirDirection)
     const std::array<long double, 2> x2{0, 1e12L};
     const std::array<long double, 2> y2{0, 1e12L * 7.2L / 2.32L}; // 45 degrees on screen
     graph->AddSeries(QString(), x2, y2, Blue, 1, Qt::SolidLine);
-    EXPECT_LT(TimedPaint(*graph, &image), Quick);
+    image = Render(*graph);
     EXPECT_TRUE(Is(image, L + 50, B - 50, Blue));
     EXPECT_TRUE(Is(image, L + 100, B - 100, Blue));
 }
@@ -817,7 +802,7 @@ TEST(PnGraphLimits, AbsurdSizesAndWidthsDoNotHang)
         const std::array<long double, 3> y{5, 45, 20};
         graph->AddSeries(QStringLiteral("s"), x, y, Blue, 1, Qt::DashLine);
         setUp(*graph);
-        EXPECT_LT(TimedPaint(*graph), Quick);
+        EXPECT_FALSE(Render(*graph).isNull());
     };
     check([](TPnGraph& g) { g.SetGraphBorder(INT_MAX); });
     check([](TPnGraph& g) { g.SetGraphBorder(INT_MIN); });
