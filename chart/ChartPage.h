@@ -22,7 +22,7 @@ class TChartPage : public QWidget {
 public:
     explicit TChartPage(QWidget* parent = nullptr);
 
-    // The controls, named as in the design.
+    // The controls of the page.
     TPanel* ICPanel = nullptr; // docked at the top, 41 pixels; hidden until results exist
     QLabel* Label1 = nullptr;  // "Число ИС:"
     QSpinBox* YSpin = nullptr; // nY

@@ -109,8 +109,8 @@ void TPanel::FrameChanged()
 
 bool TPanel::IsShownAndEnabled() const
 {
-    // Own states only: a widget that was never shown is not "not visible" in the
-    // sense of the design (its Visible property is true until someone hides it).
+    // Own states only: a control that was never shown still counts as visible
+    // (it is hidden only once someone hides it).
     const bool hiddenByCaller =
         testAttribute(Qt::WA_WState_ExplicitShowHide) && testAttribute(Qt::WA_WState_Hidden);
     const bool enabled = parentWidget() ? isEnabledTo(parentWidget()) : isEnabled();

@@ -19,8 +19,8 @@
 
 class QPainter;
 
-// The short text type of the control's names: at most 40 characters (the type
-// is called String20 in the design, but holds 40).
+// The short text type of the control's names: at most 40 characters (despite
+// its name, String20 holds 40).
 constexpr int String20Capacity = 40;
 QString String20(const QString& text);
 
@@ -36,8 +36,8 @@ struct TSeriesEntry {
     int32_t PenWidth = 1;
     const long double* XValues = nullptr; // the caller's first X value
     const long double* YValues = nullptr; // the caller's first Y value
-    // Not in the design: how many values the caller's arrays hold, so that a
-    // PointCount beyond them is never read past their end.
+    // How many values the caller's arrays hold, so that a PointCount beyond
+    // them is never read past their end.
     int64_t XCapacity = 0;
     int64_t YCapacity = 0;
 };

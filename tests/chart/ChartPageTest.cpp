@@ -1,5 +1,5 @@
 // The page "График": its controls as designed, and RefreshChart with
-// the examples of the Part. Range values that RefreshChart computes (trunc * s - s)
+// its worked examples. Range values that RefreshChart computes (trunc * s - s)
 // are compared with a tolerance; integers and the assigned steps exactly.
 #include <QApplication>
 #include <QComboBox>
