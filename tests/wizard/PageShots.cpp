@@ -1,5 +1,6 @@
-// Renders every page of the wizard, filled with the worked example, into PNG
-// files, so that the layout can be looked at without a display.
+// Renders every page of the wizard, filled with the worked example, and the
+// sketch of every variant of both construction types into PNG files, so that
+// the layout can be looked at without a display.
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
@@ -8,7 +9,36 @@
 #include "Enter2.h"
 #include "FakePlatform.h"
 #include "Fonts.h"
+#include "Maindef.h"
 #include "WorkedExample.h"
+
+namespace {
+
+constexpr int kBlockDataPage = 3;
+constexpr int kVariantsPage = 5;
+
+bool Save(const QPixmap& shot, const QDir& folder, const QString& name)
+{
+    const QString file = folder.filePath(name);
+    if (shot.save(file))
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+    return false;
+}
+
+// On the page of variants: one picture of the sketch per variant.
+bool SaveSketches(TEnterDlg& dialog, const QDir& folder, const QString& construction)
+{
+    for (int variant = 1; variant <= VariantCount; ++variant) {
+        dialog.ui.VarSpin->setValue(variant);
+        if (!Save(dialog.ui.VarPicture->grab(), folder,
+                  QStringLiteral("sketch-%1-variant%2.png").arg(construction).arg(variant)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -27,13 +57,20 @@ int main(int argc, char** argv)
     dialog.show();
     dialog.FormActivate();
     for (int page = 0; page < TEnterDlg::PageCount; ++page) {
-        const QString file = folder.filePath(QStringLiteral("wizard-page%1.png").arg(page));
-        if (!dialog.grab().save(file)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+        if (!Save(dialog.grab(), folder, QStringLiteral("wizard-page%1.png").arg(page)))
             return 1;
-        }
+        if (page == kVariantsPage && !SaveSketches(dialog, folder, QStringLiteral("plug-in")))
+            return 1;
         if (page < TEnterDlg::LastPage)
             dialog.NextBtnClick();
     }
+
+    while (dialog.ui.Notebook->currentIndex() > kBlockDataPage)
+        dialog.PriorBtnClick();
+    ChooseEntry(*dialog.ui.Type1Combo, QStringLiteral("Книжная"));
+    while (dialog.ui.Notebook->currentIndex() < kVariantsPage && fake.boxes.shown.empty())
+        dialog.NextBtnClick();
+    if (!SaveSketches(dialog, folder, QStringLiteral("book")))
+        return 1;
     return fake.boxes.shown.empty() ? 0 : 1;
 }
