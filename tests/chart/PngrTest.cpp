@@ -7,6 +7,7 @@
 // width 1, border width 10: b = 12) at the constructed size 300 x 200 and
 // GraphBorder 30, so the plot area spans L = T = 42, R = 258, B = 158, and the
 // initial ranges give sx = 216 / 30 = 7.2 and sy = 116 / 50 = 2.32.
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -455,6 +456,73 @@ TEST(PnGraphPaint, TitleStandsInTheTopMargin)
     EXPECT_EQ(Count(Render(*graph), White, topMargin), topMargin.width() * topMargin.height());
     graph->SetGlobalLabel(QStringLiteral("Площадь платы"));
     EXPECT_LT(Count(Render(*graph), White, topMargin), topMargin.width() * topMargin.height());
+}
+
+TEST(PnGraphPaint, EveryTextStandsAtItsPlace)
+{
+    auto graph = IcGraphFrame();
+    graph->resize(400, 260); // L = T = 42, R = 358, B = 218
+    graph->SetAxeColor(Green); // the lines in colours that text never has
+    graph->SetGlobalLabel(QStringLiteral("Площадь платы"));
+    graph->SetLabelX(QStringLiteral("Nвыв"));
+    graph->SetLabelY(QStringLiteral("S, дм2"));
+    const std::array<long double, 1> x{5};
+    const std::array<long double, 1> y{20};
+    graph->AddSeries(QStringLiteral("2102, гориз."), x, y, Blue, 1, Qt::SolidLine);
+    graph->AddSeries(QStringLiteral("4105, верт."), x, y, Blue, 1, Qt::DashLine);
+    const QImage image = Render(*graph);
+
+    const TPlotGeometry g = graph->Geometry();
+    const QFontMetrics metrics(graph->font(), &image);
+    const int h = metrics.height();
+    const auto box = [&](long double left, long double top, const QString& text) {
+        return QRect(static_cast<int>(left), static_cast<int>(top), metrics.horizontalAdvance(text), h);
+    };
+    std::vector<QRect> boxes;
+    const int titleWidth = metrics.horizontalAdvance(graph->GlobalLabel());
+    boxes.push_back(box((g.W - titleWidth) / 2 + g.b, (g.GB - h) / 2 + g.b, graph->GlobalLabel()));
+    for (const long double v : graph->XTickValues())
+        boxes.push_back(box(g.MapX(v), g.Y0 + 3, TPnGraph::TickLabel(v, 0)));
+    for (const long double v : graph->YTickValues()) {
+        const QString s = TPnGraph::TickLabel(v, 0);
+        boxes.push_back(box(g.X0 - 3 - metrics.horizontalAdvance(s), g.MapY(v), s));
+    }
+    boxes.push_back(box(g.R + 5 - metrics.horizontalAdvance(graph->LabelX()), g.Y0 + 3, graph->LabelX()));
+    boxes.push_back(box(g.X0 + 3, g.T - 5, graph->LabelY()));
+    const int w = std::max(metrics.horizontalAdvance(graph->Series(1).Name),
+                           metrics.horizontalAdvance(graph->Series(2).Name));
+    boxes.push_back(box(g.R - w, g.T, graph->Series(1).Name));
+    boxes.push_back(box(g.R - w, g.T + h, graph->Series(2).Name));
+
+    // Ink: whatever is neither the background nor a line. A glyph may reach one
+    // pixel beyond its advance.
+    const QRect fill(12, 12, 400 - 12 - 2 - 12, 260 - 12 - 2 - 12);
+    int strays = 0;
+    std::vector<int> inkOf(boxes.size(), 0);
+    for (int py = fill.top(); py <= fill.bottom(); ++py) {
+        for (int px = fill.left(); px <= fill.right(); ++px) {
+            const QRgb c = image.pixel(px, py);
+            if (c == White.rgb() || c == Green.rgb() || c == Blue.rgb())
+                continue;
+            bool placed = false;
+            for (std::size_t i = 0; i < boxes.size(); ++i) {
+                if (boxes[i].adjusted(-1, 0, 1, 0).contains(px, py)) {
+                    ++inkOf[i];
+                    placed = true;
+                }
+            }
+            strays += placed ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(strays, 0);
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        EXPECT_GT(inkOf[i], 10) << "text " << i << " at (" << boxes[i].x() << ", " << boxes[i].y() << ")";
+    // The legend rows: from R - w - 40 to R - w - 11 at half the height of a name.
+    EXPECT_EQ(Count(image, Blue, QRect(g.R - w - 40, g.T + h / 2, 30, 1)), 30);
+    EXPECT_TRUE(Is(image, g.R - w - 41, g.T + h / 2, White));
+    EXPECT_TRUE(Is(image, g.R - w - 10, g.T + h / 2, White));
+    EXPECT_TRUE(Is(image, g.R - w - 40, g.T + h + h / 2, Blue)); // the dashed row starts with a dash
+    EXPECT_EQ(Count(image, Blue), 30 + Count(image, Blue, QRect(g.R - w - 40, g.T + h + h / 2, 30, 1)));
 }
 
 TEST(PnGraphPaint, NoLegendWhenSeriesOneHasNoName)
