@@ -1,4 +1,6 @@
 // Moving through the pages, finishing and cancelling a run, and the keyboard.
+#include <functional>
+
 #include <QCloseEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -173,6 +175,31 @@ INSTANTIATE_TEST_SUITE_P(OnEveryPage, Cancelling,
                              return "Page" + std::to_string(std::get<0>(info.param))
                                     + (std::get<1>(info.param) ? "AnsweredYes" : "AnsweredNo");
                          });
+
+// However a run ends on the last page, the next one offers " Далее >" again.
+TEST_F(Navigation, EndingARunOnTheLastPageLeavesTheOrdinaryCaptionForTheNext)
+{
+    const std::function<void()> endings[] = {
+        [this] { Next(); },
+        [this] {
+            fake.boxes.confirmAnswers = {true};
+            ui.CancelBtn->click();
+        },
+        [this] { dialog.close(); },
+    };
+    TypeIcData();
+    TypeBlockData();
+    for (const auto& end : endings) {
+        StepForwardTo(kClosingPage);
+        ASSERT_EQ(ui.NextBtn->text(), kFinishCaption);
+        end();
+        ASSERT_FALSE(dialog.isVisible());
+        dialog.show();
+        dialog.FormActivate();
+        EXPECT_EQ(ui.NextBtn->text(), kNextCaption);
+        EXPECT_EQ(dialog.SavedNextCaption(), kNextCaption);
+    }
+}
 
 TEST_F(Navigation, ClosingThroughTheTitleBarEndsWithCancelAndAsksNothing)
 {
