@@ -27,15 +27,15 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ -n "$(field Description)" ] || fail "no Description"
 depends=$(field Depends)
 echo "Depends: $depends"
-# The libraries dpkg-shlibdeps must have found, and the run-time pieces declared by hand.
-# The SVG plugins (icon, scheme pictures) and the fonts are loaded at run time.
+# The libraries dpkg-shlibdeps must have found (libqt6svg6 also brings the SVG
+# plugins for the icon and the scheme pictures), and the fonts declared by hand.
 depends_names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')
 for dep in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 fonts-liberation; do
   grep -qxF "$dep" <<<"$depends_names" || fail "Depends lacks $dep"
 done
 duplicated=$(sort <<<"$depends_names" | uniq -d)
 [ -z "$duplicated" ] || fail "Depends names twice: $duplicated"
-grep -q 'libasan\|libubsan' <<<"$depends" && fail "Depends names a sanitizer run-time"
+if grep -q 'libasan\|libubsan' <<<"$depends"; then fail "Depends names a sanitizer run-time"; fi
 
 # ---- File list: the program and its desktop files, all under /usr.
 contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
@@ -50,7 +50,7 @@ for path in "${expected[@]}"; do
 done
 outside=$(grep -v '^\./usr/\|^\./$\|^\./usr/$' <<<"$contents" || true)
 [ -z "$outside" ] || fail "files outside /usr: $outside"
-grep -q '^\./usr/local/' <<<"$contents" && fail "files under /usr/local"
+if grep -q '^\./usr/local/' <<<"$contents"; then fail "files under /usr/local"; fi
 
 # ---- The unpacked files.
 root=$scratch/root
