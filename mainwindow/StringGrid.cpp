@@ -15,6 +15,8 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent)
     setSelectionBehavior(SelectItems);
     setShowGrid(true);
     setWordWrap(false);
+    // Tab leaves the table for the next control; the arrow keys move between cells.
+    setTabKeyNavigation(false);
     setCornerButtonEnabled(true);
     for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
         // Headings read like the cells: from the left, and they keep their look

@@ -113,6 +113,33 @@ TEST_F(MainFormTest, EveryControlHasAnAccessibleNameAndTheTabOrderFollowsTheWind
     EXPECT_TRUE(std::is_sorted(places.begin(), places.end()));
 }
 
+// The Tab key itself, pressed where the focus is, from "Начать..." round to it
+// again: each table is one stop, not one stop per cell.
+TEST_F(MainFormTest, TheTabKeyVisitsEveryCommandAndEachTableOnce)
+{
+    RunWizard();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    struct Case {
+        int page;
+        std::vector<QWidget*> stops;
+    };
+    const std::vector<Case> cases{
+        {0, {ui().EnterBtn, ui().DaleeBtn, ui().ExitBtn, ui().Notebook->tabBar(), ui().Best1Btn, ui().Grid}},
+        {3, {ui().EnterBtn, ui().DaleeBtn, ui().ExitBtn, ui().Notebook->tabBar(), ui().Grid2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "page " << c.page);
+        ui().Notebook->setCurrentIndex(c.page);
+        ui().EnterBtn->setFocus(Qt::TabFocusReason);
+        for (size_t i = 1; i <= c.stops.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* expected = c.stops[i % c.stops.size()];
+            EXPECT_EQ(QApplication::focusWidget(), expected)
+                << "after " << i << " presses: " << QApplication::focusWidget()->objectName().toStdString();
+        }
+    }
+}
+
 TEST_F(MainFormTest, ActivationSetsTheHelpFileBesideTheProgram)
 {
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
