@@ -177,7 +177,15 @@ void TMainForm::FormResize()
 
 void TMainForm::ArrangeGrids()
 {
-    const QSize client = ui.Notebook->currentWidget()->size();
+    QWidget& page = *ui.Notebook->currentWidget();
+    const QSize client = page.size();
+    // Only the page in view follows the notebook's size. The reference table
+    // borrows the results panel's size, so that panel must have its present one
+    // even while its page is not shown.
+    if (&page != ui.ResultsPage) {
+        ui.ResultsPage->setGeometry(page.geometry());
+        ui.ResultsPage->layout()->setGeometry(ui.ResultsPage->rect());
+    }
     const QSize gridPanel = ui.GridPanel->size();
     PlaceGrid(*ui.Grid, QSize(client.width() - 2 * GridMargin, client.height() - 2 * GridMargin), client,
               gridPanel);

@@ -186,29 +186,34 @@ TEST_F(MainFormTest, ResizingKeepsExitAboveTheBottomAndTheTablesInsideTheirPanel
     struct Case {
         QSize window;
         bool referenceFitsAcross; // else it fills the panel's width but for the margins
+        int pageShown;            // the page in view while the window changes its size
     };
-    for (const Case& size : {Case{{700, 450}, true}, Case{{1000, 700}, true}, Case{{560, 300}, false}}) {
-        form->resize(size.window);
+    const std::vector<Case> cases{{{700, 450}, true, 0}, {{1000, 700}, true, 0}, {{560, 300}, false, 0},
+                                  {{1000, 700}, true, 3}, {{560, 300}, false, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.window.width() << "x" << c.window.height() << " on page " << c.pageShown);
+        ui().Notebook->setCurrentIndex(c.pageShown);
+        form->resize(c.window);
         QCoreApplication::processEvents();
-        SCOPED_TRACE(testing::Message() << size.window.width() << "x" << size.window.height());
-        EXPECT_EQ(ui().ExitBtn->y(), form->height() - 31 - 10);
-        EXPECT_EQ(ui().Grid->geometry(), ui().GridPanel->rect().adjusted(10, 10, -10, -10));
 
         ui().Notebook->setCurrentIndex(3);
         const QSize client = ui().ReferencePage->size();
+        const QRect place = ui().Grid2->geometry();
+        ui().Notebook->setCurrentIndex(0);
+        EXPECT_EQ(ui().ExitBtn->y(), form->height() - 31 - 10);
+        EXPECT_EQ(ui().Grid->geometry(), ui().GridPanel->rect().adjusted(10, 10, -10, -10));
+
         const int scrollBar = ui().Grid2->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ui().Grid2);
         const QSize reference(scrollBar + 3 * 80 + 206, 230);
-        const QRect place = ui().Grid2->geometry();
         EXPECT_EQ(place.y(), (client.height() - reference.height()) / 2);
         EXPECT_EQ(place.height(), 230);
-        if (size.referenceFitsAcross) {
+        if (c.referenceFitsAcross) {
             EXPECT_EQ(place.x(), (client.width() - reference.width()) / 2);
             EXPECT_EQ(place.width(), reference.width());
         } else {
             EXPECT_EQ(place.x(), 10);
             EXPECT_EQ(place.width(), ui().GridPanel->width() - 20);
         }
-        ui().Notebook->setCurrentIndex(0);
     }
 }
 
