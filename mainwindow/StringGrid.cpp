@@ -197,7 +197,9 @@ QList<QWidget*> TStringGrid::PointerSurfaces() const
 void TStringGrid::keyPressEvent(QKeyEvent* event)
 {
     if (event->matches(QKeySequence::Copy)) {
-        emit CopyRequested(SelectedText());
+        // Nothing selected leaves the clipboard as it is.
+        if (!selectedRanges().isEmpty())
+            emit CopyRequested(SelectedText());
         event->accept();
         return;
     }

@@ -56,7 +56,8 @@ public:
     QList<QWidget*> PointerSurfaces() const;
 
 signals:
-    // Ctrl+C (or the platform's copy key) with the selected cells' text.
+    // Ctrl+C (or the platform's copy key) with the selected cells' text, when
+    // any cell is selected.
     void CopyRequested(const QString& text);
 
 protected:

@@ -171,9 +171,14 @@ TEST_F(MainFormTest, CtrlCCopiesTheSelectedCellsOfEitherTableAsTabSeparatedText)
 {
     RunWizard();
     TStringGrid& grid = *ui().Grid;
+    QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
+    // With nothing selected the clipboard keeps what it holds.
+    grid.clearSelection();
+    QApplication::sendEvent(&grid, &copy);
+    EXPECT_TRUE(fake.clipboard.texts.isEmpty());
+
     // Columns "m, кг " and "V, дм.куб." of variants 1 and 2.
     grid.setRangeSelected(QTableWidgetSelectionRange(0, 9, 1, 10), true);
-    QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
     QApplication::sendEvent(&grid, &copy);
     ASSERT_EQ(fake.clipboard.texts.size(), 1);
     EXPECT_EQ(fake.clipboard.texts[0], QStringLiteral("1.58\t7.61\n2.2\t12.46"));
