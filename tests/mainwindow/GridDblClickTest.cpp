@@ -170,3 +170,15 @@ TEST_F(GridDblClickTest, APageChangeHidesTheCalculationWindowAndComingBackDoesNo
     ui().Notebook->setCurrentIndex(0);
     EXPECT_FALSE(calcBoard->isVisible());
 }
+
+TEST_F(GridDblClickTest, ANewRunOnTheResultsPageLeavesTheCalculationWindowWithItsText)
+{
+    MoveAndDoubleClick(grid(), CellCentre(grid(), 6, 2));
+    ASSERT_TRUE(calcBoard->isVisible());
+    const QString earlier = calcBoard->Text();
+    RunWizard(LongConnectorInputs());
+    ASSERT_EQ(VariantCount, 10);
+    EXPECT_TRUE(CalcWindowShown);
+    EXPECT_TRUE(calcBoard->isVisible());
+    EXPECT_EQ(calcBoard->Text(), earlier);
+}
