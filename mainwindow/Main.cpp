@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyle>
 #include <QTabBar>
@@ -307,7 +308,11 @@ void TMainForm::AnswerInputColumn(const QString& message)
 
 void TMainForm::GridDblClick()
 {
-    const TGridCell cell = ui.Grid->MouseToCell(QPoint(GridMouseX, GridMouseY));
+    AnswerCell(ui.Grid->MouseToCell(QPoint(GridMouseX, GridMouseY)));
+}
+
+void TMainForm::AnswerCell(const TGridCell& cell)
+{
     // Outside the cells, and the heading row, which names no variant.
     if (cell.column < 0 || cell.row < 1)
         return;
@@ -371,6 +376,15 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
         if (watched != ui.Grid)
             GridDblClick();
         break;
+    case QEvent::KeyPress: {
+        // The keyboard's way to the same answers: Enter on the current cell.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (watched == ui.Grid && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            AnswerCell(ui.Grid->CurrentCell());
+            return true;
+        }
+        break;
+    }
     default:
         break;
     }

@@ -72,6 +72,7 @@ private:
     void ConnectHandlers();
     void FillResultsGrid();
     void FillReferenceGrid();
+    void AnswerCell(const TGridCell& cell);
     void AnswerInputColumn(const QString& message);
     QString HandOffFields() const;
 

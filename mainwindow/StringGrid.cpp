@@ -162,6 +162,14 @@ TGridCell TStringGrid::MouseToCell(QPoint point) const
     return {};
 }
 
+TGridCell TStringGrid::CurrentCell() const
+{
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return {};
+    return {current.column() + 1, current.row() + headingRows_};
+}
+
 QString TStringGrid::SelectedText() const
 {
     const QList<QTableWidgetSelectionRange> ranges = selectedRanges();

@@ -46,6 +46,8 @@ public:
 
     // The cell under a point given in the grid's own coordinates.
     TGridCell MouseToCell(QPoint point) const;
+    // The cell that the arrow keys move; -1 and -1 when there is none.
+    TGridCell CurrentCell() const;
 
     // The selected cells as rows of tab-separated texts, one line per row, so that
     // they paste into a spreadsheet or a report as a table.

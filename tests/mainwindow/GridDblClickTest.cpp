@@ -182,3 +182,35 @@ TEST_F(GridDblClickTest, ANewRunOnTheResultsPageLeavesTheCalculationWindowWithIt
     EXPECT_TRUE(calcBoard->isVisible());
     EXPECT_EQ(calcBoard->Text(), earlier);
 }
+
+// Without a mouse: Enter on the current cell answers as a double-click on it.
+TEST_F(GridDblClickTest, EnterOnTheCurrentCellAnswersAsADoubleClickThere)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    grid().setFocus();
+    struct Case {
+        int column;
+        int row;
+        TOutcome outcome;
+        QString text;
+    };
+    const std::vector<Case> cases{
+        {4, 2, TOutcome::Derivation, QStringLiteral("Расчёт количества ИС по оси X")},
+        {9, 5, TOutcome::Message, QStringLiteral("Корпус выбирается программой по размерам\n\rвнутреннего объема блока")},
+        {13, 13, TOutcome::Derivation, QStringLiteral("Расчет комплексного показателя качества конструкции блока")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "column " << c.column << ", row " << c.row);
+        fake.boxes.Forget();
+        grid().setCurrentCell(c.row - 1, c.column - 1);
+        QTest::keyClick(&grid(), Qt::Key_Return);
+        if (c.outcome == TOutcome::Message) {
+            EXPECT_EQ(fake.boxes.LastText(), c.text);
+            EXPECT_FALSE(calcBoard->isVisible());
+        } else {
+            EXPECT_TRUE(fake.boxes.shown.empty());
+            EXPECT_TRUE(calcBoard->isVisible());
+            EXPECT_TRUE(calcBoard->Text().startsWith(c.text)) << calcBoard->Text().toStdString();
+        }
+    }
+}
