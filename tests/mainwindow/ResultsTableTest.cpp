@@ -165,6 +165,9 @@ TEST_F(MainFormTest, TheReferenceTableShowsTheCatalogueRowsNotTheTypedValues)
     EXPECT_TRUE(grid.horizontalHeader()->isHidden());
     EXPECT_EQ(grid.ColumnWidth(0), 200);
     EXPECT_EQ(grid.ColumnWidth(1), 80);
+    const QFontInfo font(grid.font());
+    EXPECT_EQ(font.pixelSize(), 13);
+    EXPECT_EQ(font.family(), QFontInfo(QFont(QStringLiteral("Arial"))).family());
 }
 
 TEST_F(MainFormTest, CtrlCCopiesTheSelectedCellsOfEitherTableAsTabSeparatedText)
@@ -193,11 +196,34 @@ TEST_F(MainFormTest, CtrlCCopiesTheSelectedCellsOfEitherTableAsTabSeparatedText)
 TEST_F(MainFormTest, TheTablesTextsAreReadableThroughAccessibility)
 {
     RunWizard();
-    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(ui().Grid);
-    ASSERT_NE(table, nullptr);
-    ASSERT_NE(table->tableInterface(), nullptr);
-    QAccessibleInterface* cell = table->tableInterface()->cellAt(0, 1);
-    ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("На верт"));
-    EXPECT_EQ(table->text(QAccessible::Name), ui().Grid->accessibleName());
+    struct Case {
+        TStringGrid* grid;
+        int row; // of the cells, headings left out
+        int column;
+        QString cell;
+        QString rowHeading;
+    };
+    const std::vector<Case> cases{
+        {ui().Grid, 0, 1, QStringLiteral("На верт"), QStringLiteral("1")},
+        {ui().Grid, 12, 12, QStringLiteral("2.4"), QStringLiteral("13")},
+        {ui().Grid2, 1, 0, QStringLiteral("19.5"), QStringLiteral("  - Размер по оси X")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.grid->objectName().toStdString());
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(c.grid);
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->text(QAccessible::Name), c.grid->accessibleName());
+        ASSERT_NE(table->tableInterface(), nullptr);
+        QAccessibleInterface* cell = table->tableInterface()->cellAt(c.row, c.column);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->text(QAccessible::Name), c.cell);
+        ASSERT_NE(cell->tableCellInterface(), nullptr);
+        const QList<QAccessibleInterface*> rowHeadings = cell->tableCellInterface()->rowHeaderCells();
+        ASSERT_EQ(rowHeadings.size(), 1);
+        EXPECT_EQ(rowHeadings[0]->text(QAccessible::Name), c.rowHeading);
+    }
+    QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(ui().Grid)->tableInterface()->cellAt(0, 9);
+    const QList<QAccessibleInterface*> headings = cell->tableCellInterface()->columnHeaderCells();
+    ASSERT_EQ(headings.size(), 1);
+    EXPECT_EQ(headings[0]->text(QAccessible::Name), QStringLiteral("m, кг "));
 }
