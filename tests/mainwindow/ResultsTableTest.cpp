@@ -96,6 +96,22 @@ TEST_F(MainFormTest, ASecondRunWithFewerVariantsLeavesNothingOfTheOldRows)
     EXPECT_EQ(form->ResultCellText(0, 13), "");
 }
 
+TEST_F(MainFormTest, ASingleVariantLeavesTheHeadingsAndOneRow)
+{
+    RunWizard();
+    TWizardInputs many;
+    many.icCount = QStringLiteral("1600"); // only one board size gives a block that fits a housing
+    RunWizard(many);
+    ASSERT_EQ(VariantCount, 1);
+    EXPECT_EQ(ui().Grid->RowCount(), 2);
+    for (int c = 0; c < 14; ++c) {
+        EXPECT_EQ(form->ResultCellText(c, 0), Headings[static_cast<size_t>(c)]) << "heading " << c;
+        EXPECT_NE(form->ResultCellText(c, 1), "") << "column " << c;
+        EXPECT_EQ(form->ResultCellText(c, 2), "") << "column " << c;
+    }
+    EXPECT_EQ(form->ResultCellText(0, 1), "1");
+}
+
 TEST_F(MainFormTest, ColumnWidthsFollowTheHeadingsTrailingBlanksIncluded)
 {
     RunWizard();
