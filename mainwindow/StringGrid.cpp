@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionHeader>
 
@@ -115,15 +116,23 @@ QString TStringGrid::Cell(int column, int row) const
 void TStringGrid::SetDefaultColumnWidth(int width)
 {
     horizontalHeader()->setDefaultSectionSize(width);
-    verticalHeader()->setFixedWidth(width);
+    SetHeadingColumnWidth(width);
 }
 
 void TStringGrid::SetColumnWidth(int column, int width)
 {
     if (column == 0)
-        verticalHeader()->setFixedWidth(width);
+        SetHeadingColumnWidth(width);
     else
         setColumnWidth(column - 1, width);
+}
+
+// The cells, the heading row and the corner move with the heading column at
+// once; the table would otherwise place them only at its next resize.
+void TStringGrid::SetHeadingColumnWidth(int width)
+{
+    verticalHeader()->setFixedWidth(width);
+    updateGeometries();
 }
 
 int TStringGrid::ColumnWidth(int column) const
@@ -216,11 +225,59 @@ void TStringGrid::keyPressEvent(QKeyEvent* event)
 
 bool TStringGrid::eventFilter(QObject* watched, QEvent* event)
 {
-    if (corner_ && watched == corner_ && event->type() == QEvent::Paint) {
-        PaintCorner(*corner_);
-        return true;
+    if (corner_ && watched == corner_) {
+        switch (event->type()) {
+        case QEvent::Paint:
+            PaintCorner(*corner_);
+            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+            if (CornerPointerEvent(*static_cast<QMouseEvent*>(event)))
+                return true;
+            break;
+        default:
+            break;
+        }
     }
     return QTableWidget::eventFilter(watched, event);
+}
+
+// The corner is the heading of column 0, so its right edge is that column's
+// border in the heading row: dragged, it sets the column's width, as the
+// headers do for the other columns. True when the event was taken for that.
+bool TStringGrid::CornerPointerEvent(QMouseEvent& event)
+{
+    QAbstractButton& corner = *corner_;
+    const int x = event.position().toPoint().x();
+    const int grip = corner.style()->pixelMetric(QStyle::PM_HeaderGripMargin, nullptr, &corner);
+    const bool onBorder = x >= corner.width() - grip && x < corner.width() + grip;
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+        if (event.button() != Qt::LeftButton || !onBorder)
+            return false;
+        draggingHeadingColumn_ = true;
+        dragStartX_ = x;
+        dragStartWidth_ = ColumnWidth(0);
+        return true;
+    case QEvent::MouseMove:
+        if (draggingHeadingColumn_) {
+            SetColumnWidth(0, std::max(1, dragStartWidth_ + x - dragStartX_));
+            return true;
+        }
+        if (onBorder)
+            corner.setCursor(Qt::SplitHCursor);
+        else
+            corner.unsetCursor();
+        return false;
+    case QEvent::MouseButtonRelease:
+        if (!draggingHeadingColumn_)
+            return false;
+        draggingHeadingColumn_ = false;
+        return true;
+    default:
+        return false;
+    }
 }
 
 // The corner is the heading of the heading column; Qt draws it as a blank section.

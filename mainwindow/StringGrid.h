@@ -9,6 +9,7 @@
 #include <QTableWidget>
 
 class QAbstractButton;
+class QMouseEvent;
 
 struct TGridCell {
     int column = -1; // -1: the point lies beside the columns
@@ -68,11 +69,18 @@ protected:
 
 private:
     QTableWidgetItem* VerticalHeadingItem(int row) const;
+    void SetHeadingColumnWidth(int width);
     void FillMissingHeadingItems();
     void PaintCorner(QAbstractButton& corner) const;
+    bool CornerPointerEvent(QMouseEvent& event);
 
     int headingRows_ = 1;
     int rowHeight_ = 18;
     QString cornerText_;
     QAbstractButton* corner_ = nullptr;
+    // While the heading column's border is dragged: where the press was, and the
+    // column's width then.
+    bool draggingHeadingColumn_ = false;
+    int dragStartX_ = 0;
+    int dragStartWidth_ = 0;
 };

@@ -1,11 +1,13 @@
 // The results table and the reference table as the student reads them after a
 // run of the wizard.
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include <array>
 #include <vector>
@@ -127,6 +129,47 @@ TEST_F(MainFormTest, ColumnWidthsFollowTheHeadingsTrailingBlanksIncluded)
     ui().Grid->horizontalHeader()->resizeSection(3, 300);
     RunWizard();
     EXPECT_EQ(grid.ColumnWidth(4), metrics.horizontalAdvance(QStringLiteral("Nx")) + 15);
+}
+
+// The heading of column 0 is the table's corner; the border beside it is
+// dragged there like every other border of the heading row.
+TEST_F(MainFormTest, TheVariantNumberColumnIsWidenedAndNarrowedByItsBorderInTheHeadingRow)
+{
+    RunWizard();
+    TStringGrid& grid = *ui().Grid;
+    auto* corner = grid.findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(corner, nullptr);
+    // The pointer goes there in steps, as a hand moves it.
+    const auto drag = [&](int fromX, int byX) {
+        const int y = corner->height() / 2;
+        QTest::mousePress(corner, Qt::LeftButton, Qt::NoModifier, QPoint(fromX, y));
+        for (int step = 1; step <= 4; ++step) {
+            const QPointF at(fromX + byX * step / 4, y);
+            QMouseEvent move(QEvent::MouseMove, at, corner->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(corner, &move);
+            QCoreApplication::processEvents();
+        }
+        QTest::mouseRelease(corner, Qt::LeftButton, Qt::NoModifier, QPoint(fromX + byX, y));
+        QCoreApplication::processEvents();
+        // The cells begin where the heading column ends, not under it.
+        EXPECT_EQ(grid.viewport()->x(), grid.verticalHeader()->geometry().right() + 1);
+        EXPECT_EQ(grid.horizontalHeader()->x(), grid.viewport()->x());
+    };
+    const int designed = grid.ColumnWidth(0);
+    ASSERT_EQ(corner->width(), designed);
+
+    drag(corner->width() - 2, 40);
+    EXPECT_EQ(grid.ColumnWidth(0), designed + 40);
+    EXPECT_EQ(corner->width(), designed + 40);
+    drag(corner->width() - 1, -30);
+    EXPECT_EQ(grid.ColumnWidth(0), designed + 10);
+    // Away from the border a press drags nothing.
+    drag(corner->width() / 2, 25);
+    EXPECT_EQ(grid.ColumnWidth(0), designed + 10);
+
+    RunWizard();
+    EXPECT_EQ(grid.ColumnWidth(0), designed);
 }
 
 TEST_F(MainFormTest, TheResultsGridIsReadOnlyWithFrozenHeadingsAndTheHelpCursor)
