@@ -10,12 +10,12 @@ set(LR1_PACKAGE_MAINTAINER "KonstrLR1 developers <konstrlr1@localhost>"
     CACHE STRING "Maintainer field of the Debian package")
 set(CPACK_PACKAGE_CONTACT "${LR1_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "teaching program for the layout of an electronic block")
+# The long description under that synopsis; CPack indents its lines.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-"teaching program for the layout of an electronic block
- A desktop program (Russian interface) for the first laboratory work in the
- design of electronic equipment: it lays a block out over the standard
- printed-board sizes and housings, rates the variants by mass, volume and
- failure intensity, and explains every computed value step by step.")
+"A desktop program (Russian interface) for the first laboratory work in the
+design of electronic equipment: it lays a block out over the standard
+printed-board sizes and housings, rates the variants by mass, volume and
+failure intensity, and explains every computed value step by step.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

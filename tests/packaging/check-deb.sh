@@ -24,7 +24,9 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', not $version"
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture is '$(field Architecture)'"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
-[ -n "$(field Description)" ] || fail "no Description"
+synopsis=$(field Description | sed -n 1p)
+[ -n "$synopsis" ] || fail "no Description"
+[ "$(field Description | sed -n '2s/^ *//p')" != "$synopsis" ] || fail "the long Description repeats its synopsis"
 depends=$(field Depends)
 echo "Depends: $depends"
 # The libraries dpkg-shlibdeps must have found (libqt6svg6 also brings the SVG
