@@ -1,6 +1,7 @@
 // Any text typed into a wizard field: ParseDecimal must accept exactly the
 // decimal numbers of its form, and read each to the value the C library's own
 // reader gives in the "C" locale.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
