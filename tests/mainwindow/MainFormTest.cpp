@@ -125,6 +125,8 @@ TEST_F(MainFormTest, TheTabKeyVisitsEveryCommandAndEachTableOnce)
     };
     const std::vector<Case> cases{
         {0, {ui().EnterBtn, ui().DaleeBtn, ui().ExitBtn, ui().Notebook->tabBar(), ui().Best1Btn, ui().Grid}},
+        {2, {ui().EnterBtn, ui().DaleeBtn, ui().ExitBtn, ui().Notebook->tabBar(), ui().ChartPage->YSpin,
+             ui().ChartPage->XSpin, ui().ChartPage->PakCombo}},
         {3, {ui().EnterBtn, ui().DaleeBtn, ui().ExitBtn, ui().Notebook->tabBar(), ui().Grid2}},
     };
     for (const Case& c : cases) {
