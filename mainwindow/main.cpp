@@ -36,5 +36,8 @@ int main(int argc, char** argv)
     MainForm.AttachWindows(EnterDlg, CalcBoard);
 
     MainForm.showMaximized();
-    return QApplication::exec();
+    const int result = QApplication::exec();
+    // "Далее" has left the hand-off text for the next program on the clipboard.
+    platform.clipboard.KeepAfterExit();
+    return result;
 }

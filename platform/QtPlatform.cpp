@@ -64,6 +64,32 @@ void QtClipboard::SetText(const QString& text)
     QGuiApplication::clipboard()->setText(text);
 }
 
+QString QtClipboard::LocateKeeper(const QString& applicationDir)
+{
+    const QString name = QStringLiteral(LR1_CLIPBOARD_KEEPER);
+    for (const QString& dir : {applicationDir, applicationDir + QStringLiteral("/" LR1_KEEPER_FROM_BINDIR)}) {
+        const QFileInfo candidate(QDir(dir), name);
+        if (candidate.isFile() && candidate.isExecutable())
+            return candidate.absoluteFilePath();
+    }
+    return {};
+}
+
+void QtClipboard::KeepAfterExit()
+{
+    // Elsewhere the clipboard outlives the program, or (Wayland) a program
+    // without a window cannot own it.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QString text = clipboard->text();
+    if (!clipboard->ownsClipboard() || text.isEmpty())
+        return;
+    const QString keeper = LocateKeeper(QCoreApplication::applicationDirPath());
+    if (!keeper.isEmpty())
+        QProcess::startDetached(keeper, {text});
+}
+
 QString QtProgramStarter::Locate(const QString& fileName, const QString& applicationDir)
 {
     const QFileInfo beside(QDir(applicationDir), fileName);

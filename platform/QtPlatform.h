@@ -19,6 +19,12 @@ public:
 class QtClipboard : public IClipboard {
 public:
     void SetText(const QString& text) override;
+    // On X11 the clipboard dies with its owner. When this program still owns a
+    // text at its end, a small keeper process takes it over, so that the next
+    // laboratory program finds it; call it once, after the event loop.
+    void KeepAfterExit();
+    // Where the keeper stands: beside the program, or in its libexec folder.
+    static QString LocateKeeper(const QString& applicationDir);
 };
 
 // Looks for the program in the application's own directory first, then on PATH;

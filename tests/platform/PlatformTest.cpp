@@ -122,3 +122,22 @@ TEST(FakeBoxes, ScriptedAnswersAndRecordOfBeeps)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ClipboardKeeper, StandsBesideTheProgramOrInItsLibexecFolder)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(QDir(root.path()).mkpath("bin") && QDir(root.path()).mkpath("libexec/konstr-lr1"));
+    const QString bin = root.filePath("bin");
+    EXPECT_TRUE(QtClipboard::LocateKeeper(bin).isEmpty());
+
+    MakeExecutable(root.filePath("libexec/konstr-lr1/konstr-lr1-clipboard"));
+    EXPECT_EQ(QtClipboard::LocateKeeper(bin),
+              QFileInfo(root.filePath("libexec/konstr-lr1/konstr-lr1-clipboard")).absoluteFilePath());
+
+    MakeExecutable(root.filePath("bin/konstr-lr1-clipboard"));
+    EXPECT_EQ(QtClipboard::LocateKeeper(bin), QFileInfo(root.filePath("bin/konstr-lr1-clipboard")).absoluteFilePath());
+}
+
+} // namespace
