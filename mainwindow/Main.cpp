@@ -15,6 +15,7 @@
 #include "QtPlatform.h"
 #include "ResultTexts.h"
 #include "ResultsCellDelegate.h"
+#include "ResultsSnapshot.h"
 
 namespace {
 
@@ -200,8 +201,17 @@ void TMainForm::ArrangeGrids()
 
 void TMainForm::EnterBtnClick()
 {
-    if (runWizard_ && runWizard_() == TEnterDlg::ModalResultOk)
+    if (!runWizard_)
+        return;
+    // A run cancelled after its enumeration has replaced the variants, while
+    // the tables still show the last finished run: put that run's variants back,
+    // so that a derivation explains the cell clicked and the mark falls on the
+    // table's best row.
+    const TResultsSnapshot shown = TResultsSnapshot::Take();
+    if (runWizard_() == TEnterDlg::ModalResultOk)
         ShowResults();
+    else if (ResultsReady)
+        shown.Restore();
 }
 
 void TMainForm::ShowResults()

@@ -10,6 +10,7 @@
 
 #include "MainFormFixture.h"
 #include "NextProgram.h"
+#include "ResultTexts.h"
 
 namespace {
 
@@ -157,6 +158,26 @@ TEST_F(MainFormTest, ACancelledFirstRunLeavesTheStartState)
     EXPECT_TRUE(ui().Grid->isHidden());
     EXPECT_TRUE(ui().Grid2->isHidden());
     EXPECT_EQ(ui().GridPanel->Caption(), QStringLiteral("Для выполнения работы нажмите кнопку \"Начать\""));
+}
+
+TEST_F(MainFormTest, ARunCancelledAfterItsEnumerationLeavesTheShownVariantsInTheStore)
+{
+    RunWizard();
+    ASSERT_EQ(VariantCount, 13);
+    const int32_t best = BestVariant;
+    // The second run enumerates ten variants of its own, then is cancelled.
+    wizardRun = [this] {
+        DriveWizardToFinish(LongConnectorInputs());
+        return TEnterDlg::ModalResultCancel;
+    };
+    form->EnterBtnClick();
+
+    EXPECT_EQ(VariantCount, 13);
+    EXPECT_EQ(BestVariant, best);
+    for (int k = 1; k <= 13; ++k)
+        for (int column : {6, 10, 13})
+            EXPECT_EQ(form->ResultCellText(column, k), ResultCellFor(column, k))
+                << "column " << column << ", variant " << k;
 }
 
 TEST_F(MainFormTest, AFinishedRunShowsTheResultsAndOffersTheNextSteps)
