@@ -16,6 +16,14 @@
 
 namespace {
 
+// Qt hands out a table cell's header cells as new interfaces that nobody owns;
+// registering them gives them to Qt's cache, which can then delete them.
+void ReleaseHeaderCells(const QList<QAccessibleInterface*>& cells)
+{
+    for (QAccessibleInterface* cell : cells)
+        QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(cell));
+}
+
 using TRow = std::array<const char*, 14>;
 
 const TRow Headings{"№ вар.", "Комп", "Разъем  ", "Размер ПП", "Nx", "Ny", "Nфя", "Lп*Hп*Bп          ",
@@ -280,9 +288,11 @@ TEST_F(MainFormTest, TheTablesTextsAreReadableThroughAccessibility)
         const QList<QAccessibleInterface*> rowHeadings = cell->tableCellInterface()->rowHeaderCells();
         ASSERT_EQ(rowHeadings.size(), 1);
         EXPECT_EQ(rowHeadings[0]->text(QAccessible::Name), c.rowHeading);
+        ReleaseHeaderCells(rowHeadings);
     }
     QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(ui().Grid)->tableInterface()->cellAt(0, 9);
     const QList<QAccessibleInterface*> headings = cell->tableCellInterface()->columnHeaderCells();
     ASSERT_EQ(headings.size(), 1);
     EXPECT_EQ(headings[0]->text(QAccessible::Name), QStringLiteral("m, кг "));
+    ReleaseHeaderCells(headings);
 }
