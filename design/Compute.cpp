@@ -203,15 +203,15 @@ void RateVariants()
 
 bool FindBestVariant()
 {
-    long double least = 1e30L;
+    // The least index wins, the first of equal ones. The search starts from the
+    // first variant rather than from 1e30, which picks the same variant whenever
+    // some index lies below 1e30 and still finds the best one when weights of
+    // 1e30 or more put every index above it (instead of leaving a stale number
+    // from an earlier list that may name no row at all).
     int32_t best = 0;
-    for (int32_t k = 1; k <= VariantCount; ++k) {
-        const long double quality = Variants.at(static_cast<size_t>(k)).QualityIndex;
-        if (quality < least) {
-            least = quality;
+    for (int32_t k = 1; k <= VariantCount; ++k)
+        if (best == 0 || Variants.at(static_cast<size_t>(k)).QualityIndex < Variants.at(static_cast<size_t>(best)).QualityIndex)
             best = k;
-        }
-    }
     if (best != 0)
         BestVariant = best;
     return true;

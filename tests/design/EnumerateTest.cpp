@@ -235,8 +235,9 @@ TEST_F(DesignTest, BestVariantTiesAndLimits)
         {{2, 2, 2}, 1},
         {{5, 4, 3, 0}, 4},
         {{-1, 0}, 1},
-        {{1e30L, 2e30L}, 1000}, // never strictly below the start value: unchanged
-        {{}, 1000},
+        {{1e30L, 2e30L}, 1},    // weights of 1e30 or more: still the least
+        {{3e30L, 2e30L, 2e30L}, 2},
+        {{}, 1000},             // no variant: unchanged
     };
     for (const auto& c : cases) {
         BestVariant = 1000;
