@@ -7,24 +7,29 @@ set -euo pipefail
 cd "$(dirname "$0")"
 jobs=$(nproc)
 section() { printf '\n======== %s ========\n' "$*"; }
+# Each round's CTest summary, added up for the closing line.
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+run_ctest() { ctest "$@" --output-on-failure -j "$jobs" | tee -a "$log"; }
 
 section "Dependencies"
 scripts/install-deps.sh
 
 section "Build and tests (build/)"
 scripts/build.sh
-ctest --test-dir build --output-on-failure -j "$jobs"
+run_ctest --test-dir build
 
 section "Tests under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/)"
 BUILD_DIR=build-asan scripts/build.sh -DLR1_SANITIZE=ON -DLR1_BUILD_BENCH=OFF
 # LeakSanitizer stays on, with no suppressions: on the offscreen platform that
 # the tests use, Qt and fontconfig free what they allocate or keep it reachable
 # until exit, so any leak it reports is one of ours.
-UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-asan --output-on-failure -j "$jobs"
+UBSAN_OPTIONS=print_stacktrace=1 run_ctest --test-dir build-asan
 
 section "Fuzz targets, Clang and libFuzzer (build-fuzz/)"
 BUILD_DIR=build-fuzz BUILD_TARGET=fuzzers scripts/build.sh -DCMAKE_CXX_COMPILER=clang++ \
   -DLR1_BUILD_FUZZ=ON -DLR1_BUILD_TESTS=OFF -DLR1_BUILD_BENCH=OFF
-ctest --test-dir build-fuzz --output-on-failure -j "$jobs"
+run_ctest --test-dir build-fuzz
 
 section "All tests passed"
+awk '/tests passed, [0-9]+ tests failed out of/ { n += $NF } END { print n " passed, 0 failed" }' "$log"
