@@ -108,17 +108,13 @@ void CheckVariants(bool rated)
     }
 }
 
-// The first variant of least quality index; but the search starts from 1e30,
-// so when every index is 1e30 or more (weights that large) the best variant
-// stays as it was.
+// The first variant of least quality index, also when every index lies at 1e30
+// or above (weights that large); with no variant the number stays as it was.
 void CheckBestVariant()
 {
     const int32_t before = BestVariant;
     FUZZ_CHECK(FindBestVariant(), "FindBestVariant returned false");
-    bool anyBelowStart = false;
-    for (int32_t k = 1; k <= VariantCount; ++k)
-        anyBelowStart = anyBelowStart || Variants[static_cast<size_t>(k)].QualityIndex < 1e30L;
-    if (!anyBelowStart) {
+    if (VariantCount == 0) {
         FUZZ_CHECK(BestVariant == before, "best variant moved from %d to %d", before, BestVariant);
         return;
     }
