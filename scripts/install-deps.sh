@@ -8,6 +8,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
+  # the locale sources, so a test can read numbers under a decimal-comma locale
+  locales
   xvfb xauth
   # packaging and its checks: dpkg-shlibdeps, file (CPack finds the programs
   # with it), desktop-file-validate, appstreamcli
