@@ -31,12 +31,25 @@ bool SchemeOfType(int32_t constructionType, int32_t scheme)
 
 } // namespace
 
+TBoardSides BoardSidesOf(const TLayoutVariant& variant)
+{
+    const auto i = static_cast<size_t>(variant.BoardSizeIndex);
+    if (variant.ConnectorHorizontal)
+        return {BoardSizeX.at(i), BoardSizeY.at(i)};
+    return {BoardSizeY.at(i), BoardSizeX.at(i)};
+}
+
+Extended TallerPartHeight()
+{
+    return CurrentConnector.Height > CurrentControl.Height ? CurrentConnector.Height : CurrentControl.Height;
+}
+
 bool ComputeVariant(TLayoutVariant& v)
 {
     // 1. Board dimensions; the connector lies along Lx.
-    const size_t i = static_cast<size_t>(v.BoardSizeIndex);
-    const R lx = v.ConnectorHorizontal ? BoardSizeX.at(i) : BoardSizeY.at(i);
-    const R ly = v.ConnectorHorizontal ? BoardSizeY.at(i) : BoardSizeX.at(i);
+    const TBoardSides board = BoardSidesOf(v);
+    const R lx = board.Lx;
+    const R ly = board.Ly;
 
     // 2. Connector fit, by the reference length.
     if (R(ConnectorTable.at(static_cast<size_t>(ConnectorType)).Length) > lx)
@@ -62,8 +75,7 @@ bool ComputeVariant(TLayoutVariant& v)
     v.CellCount = CheckedRound((R(IcCount) / R(p) + R(kCellRounding)).value());
 
     // 7. Cell pitch.
-    const R hc = CurrentConnector.Height > CurrentControl.Height ? R(CurrentConnector.Height)
-                                                                 : R(CurrentControl.Height);
+    const R hc = TallerPartHeight();
     const R cellPitch = hc + (R(static_cast<long double>(CellSpacing)) + (R(BoardThickness) + R(1.5L)));
 
     // 8. Package of cells.

@@ -125,6 +125,17 @@ void ResetDesignStore();
 int32_t IncrementAndGet(int32_t& value);
 void AddTo(Extended& value, Extended addend);
 
+// ---- What the computation and its explanations both read off a variant.
+// The board as the variant turns it: the connector runs along Lx.
+struct TBoardSides {
+    Extended Lx = 0;
+    Extended Ly = 0;
+};
+TBoardSides BoardSidesOf(const TLayoutVariant& variant);
+// The taller of the two parts standing on a board sets the height of a cell;
+// with equal heights the control element's counts.
+Extended TallerPartHeight();
+
 // ---- Computation. Arithmetic failures throw EArithmeticError.
 bool ComputeVariant(TLayoutVariant& variant);
 void EnumerateVariants();

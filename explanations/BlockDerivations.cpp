@@ -8,7 +8,7 @@ namespace {
 
 std::string F10(long double value)
 {
-    return explain::Fixed(value, 10, 1);
+    return FormatFixed(value, 10, 1);
 }
 
 } // namespace
@@ -67,7 +67,7 @@ void ExplainVolume(const LineSink& AppendCalcLine, int k)
     AppendCalcLine("B - ширина блока, мм.,");
     // The volume is held in cubic metres and shown in cubic decimetres.
     AppendCalcLine("V = " + F10(HousingL.at(h)) + "*" + F10(HousingH.at(h)) + "*" +
-                   F10(HousingB.at(h)) + "/1E6 = " + explain::Fixed(v.Volume * 1000.0L, 10, 2) +
+                   F10(HousingB.at(h)) + "/1E6 = " + FormatFixed(v.Volume * 1000.0L, 10, 2) +
                    " дм.куб.");
 }
 

@@ -8,19 +8,12 @@ namespace {
 
 std::string F7(long double value)
 {
-    return explain::Fixed(value, 7, 1);
+    return FormatFixed(value, 7, 1);
 }
 
 std::string F10(long double value)
 {
-    return explain::Fixed(value, 10, 1);
-}
-
-// The taller of the two parts standing on the board sets the height of a cell;
-// with equal heights the computation takes the control element's.
-long double TallerPartHeight()
-{
-    return CurrentConnector.Height > CurrentControl.Height ? CurrentConnector.Height : CurrentControl.Height;
+    return FormatFixed(value, 10, 1);
 }
 
 } // namespace
@@ -28,7 +21,7 @@ long double TallerPartHeight()
 void ExplainNx(const LineSink& AppendCalcLine, int k)
 {
     const TLayoutVariant& variant = explain::VariantAt(k);
-    const explain::TBoardSides board = explain::BoardSidesOf(variant);
+    const TBoardSides board = BoardSidesOf(variant);
     AppendCalcLine("Расчёт количества ИС по оси X");
     AppendCalcLine("");
     AppendCalcLine("Nx = [(Lx-2*X1-lx)/tx]+1, где");
@@ -43,7 +36,7 @@ void ExplainNx(const LineSink& AppendCalcLine, int k)
 void ExplainNy(const LineSink& AppendCalcLine, int k)
 {
     const TLayoutVariant& variant = explain::VariantAt(k);
-    const explain::TBoardSides board = explain::BoardSidesOf(variant);
+    const TBoardSides board = BoardSidesOf(variant);
     AppendCalcLine("Расчёт количества ИС по оси Y");
     AppendCalcLine("");
     AppendCalcLine("Ny = [(Ly-Y1-Y2-ly)/ty]+1, где");
@@ -75,7 +68,7 @@ void ExplainCellCount(const LineSink& AppendCalcLine, int k)
 void ExplainPackageSize(const LineSink& AppendCalcLine, const CellTextSource& ResultCellText, int k)
 {
     const TLayoutVariant& variant = explain::VariantAt(k);
-    const explain::TBoardSides board = explain::BoardSidesOf(variant);
+    const TBoardSides board = BoardSidesOf(variant);
     const long double partHeight = TallerPartHeight();
     const long double cellHeight = (BoardThickness + 1.5L) + partHeight;
     const long double spacing = CellSpacing;

@@ -11,22 +11,9 @@ bool IsContinuationByte(char c)
 
 } // namespace
 
-std::string Fixed(long double value, int precision, int decimals)
-{
-    return FormatNumber(value, TFloatFormat::Fixed, precision, decimals);
-}
-
 const TLayoutVariant& VariantAt(int k)
 {
     return Variants.at(static_cast<std::size_t>(k));
-}
-
-TBoardSides BoardSidesOf(const TLayoutVariant& variant)
-{
-    const auto i = static_cast<std::size_t>(variant.BoardSizeIndex);
-    if (variant.ConnectorHorizontal)
-        return {BoardSizeX.at(i), BoardSizeY.at(i)};
-    return {BoardSizeY.at(i), BoardSizeX.at(i)};
 }
 
 std::size_t CharacterCount(const std::string& utf8)

@@ -9,17 +9,8 @@
 
 namespace explain {
 
-std::string Fixed(long double value, int precision, int decimals);
-
 // Variant k as row k of the results table shows it.
 const TLayoutVariant& VariantAt(int k);
-
-// The board as the variant turns it: the connector runs along Lx.
-struct TBoardSides {
-    long double Lx = 0;
-    long double Ly = 0;
-};
-TBoardSides BoardSidesOf(const TLayoutVariant& variant);
 
 std::size_t CharacterCount(const std::string& utf8);
 std::string FirstCharacters(const std::string& utf8, std::size_t count);

@@ -13,7 +13,7 @@ constexpr long double BoardDensity = 2470.0L;
 
 std::string F3(long double value)
 {
-    return explain::Fixed(value, 10, 3);
+    return FormatFixed(value, 10, 3);
 }
 
 struct TMassParts {
@@ -30,7 +30,7 @@ struct TMassParts {
 
 TMassParts MassPartsOf(const TLayoutVariant& v)
 {
-    const explain::TBoardSides board = explain::BoardSidesOf(v);
+    const TBoardSides board = BoardSidesOf(v);
     const auto h = static_cast<std::size_t>(v.HousingIndex);
     const auto icsPerBoard = static_cast<long double>(static_cast<int64_t>(v.Nx) * v.Ny);
     TMassParts m;
@@ -52,7 +52,7 @@ TMassParts MassPartsOf(const TLayoutVariant& v)
 void ExplainMass(const LineSink& AppendCalcLine, int k)
 {
     const TLayoutVariant& v = explain::VariantAt(k);
-    const explain::TBoardSides board = explain::BoardSidesOf(v);
+    const TBoardSides board = BoardSidesOf(v);
     const auto h = static_cast<std::size_t>(v.HousingIndex);
     const TMassParts m = MassPartsOf(v);
     AppendCalcLine("Расчёт массы блока :");
@@ -64,11 +64,11 @@ void ExplainMass(const LineSink& AppendCalcLine, int k)
     AppendCalcLine("Массу ПП рассчитываем по ф-ле: Мпп = Roпп*Hпп*Lx*Ly, где");
     AppendCalcLine("Roпп - плотность ПП, Нпп - толщина ПП, Lx - размер ПП по оси X, Ly - размер ПП по оси Y.");
     AppendCalcLine("Мпп = " + PlainText(BoardDensity) + "*" + PlainText(BoardThickness) + "*" +
-                   explain::Fixed(board.Lx, 7, 1) + "*" + explain::Fixed(board.Ly, 7, 1) + "/1E9 = " +
+                   FormatFixed(board.Lx, 7, 1) + "*" + FormatFixed(board.Ly, 7, 1) + "/1E9 = " +
                    PlainText(m.Board) + " кг.");
-    AppendCalcLine("Mf = " + explain::Fixed(m.Ic, 7, 5) + "*" + IntText(v.Nx) + "*" +
+    AppendCalcLine("Mf = " + FormatFixed(m.Ic, 7, 5) + "*" + IntText(v.Nx) + "*" +
                    IntText(v.Ny) + "+" + PlainText(m.Board) + "+" + PlainText(m.Connector) +
-                   "+" + PlainText(m.Control) + " = " + explain::Fixed(m.Cell, 7, 3) +
+                   "+" + PlainText(m.Control) + " = " + FormatFixed(m.Cell, 7, 3) +
                    " кг.");
     AppendCalcLine("Массу корпуса блока рассчитываем по ф-ле: Мк = Мпз+Муг+Мкп, где");
     AppendCalcLine("Мпз - масса передней и задней стенки блока, Муг - масса 4-х уголков");

@@ -14,7 +14,7 @@ constexpr int FailureIntensityColumn = 12;
 
 std::string F4(long double value)
 {
-    return explain::Fixed(value, 10, 4);
+    return FormatFixed(value, 10, 4);
 }
 
 std::string Field(const std::string& text)
