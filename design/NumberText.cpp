@@ -264,6 +264,11 @@ std::string FormatNumber(long double value, TFloatFormat format, int32_t p, int3
     return text;
 }
 
+std::string FormatFixed(long double value, int32_t p, int32_t d)
+{
+    return FormatNumber(value, TFloatFormat::Fixed, p, d);
+}
+
 std::string PlainText(long double value)
 {
     return FormatNumber(value, TFloatFormat::General, 15, 0);

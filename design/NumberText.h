@@ -22,6 +22,9 @@ int32_t ParseWholeNumber(const std::string& text);
 // 0..18. Non-finite values (never computed by the core) print INF, -INF, NAN.
 std::string FormatNumber(long double value, TFloatFormat format, int32_t p, int32_t d);
 
+// FormatNumber in the fixed format.
+std::string FormatFixed(long double value, int32_t p, int32_t d);
+
 // The shortest general form with up to 15 significant digits.
 std::string PlainText(long double value);
 

@@ -1,6 +1,7 @@
 #include "ResultTexts.h"
 
 #include "Maindef.h"
+#include "VariantTexts.h"
 
 const std::array<std::string, ResultColumnCount> ResultHeadings{
     "№ вар.",
@@ -34,21 +35,6 @@ const std::array<std::string, ReferenceRowCount> ReferenceRowTitles{
     "  - Y2 (под элемент контроля)",
 };
 
-namespace {
-
-std::string Fixed(long double value, int precision, int decimals)
-{
-    return FormatNumber(value, TFloatFormat::Fixed, precision, decimals);
-}
-
-// Depth x height x width, one decimal at most; the letter between is a Latin x.
-std::string Dimensions(long double l, long double h, long double b)
-{
-    return Fixed(l, 10, 1) + "x" + Fixed(h, 10, 1) + "x" + Fixed(b, 10, 1);
-}
-
-} // namespace
-
 std::string ResultCellFor(int column, int k)
 {
     const TLayoutVariant& v = Variants.at(static_cast<size_t>(k));
@@ -59,10 +45,8 @@ std::string ResultCellFor(int column, int k)
         return IntText(v.LayoutScheme);
     case 2:
         return v.ConnectorHorizontal ? "На гориз" : "На верт";
-    case 3: {
-        const auto i = static_cast<size_t>(v.BoardSizeIndex);
-        return PlainText(BoardSizeX.at(i)) + "x" + PlainText(BoardSizeY.at(i));
-    }
+    case 3:
+        return BoardSizeText(v.BoardSizeIndex);
     case 4:
         return IntText(v.Nx);
     case 5:
@@ -70,23 +54,21 @@ std::string ResultCellFor(int column, int k)
     case 6:
         return IntText(v.CellCount);
     case 7:
-        return Dimensions(v.PackageL, v.PackageH, v.PackageB);
+        return DimensionsText(v.PackageL, v.PackageH, v.PackageB);
     case 8:
-        return Dimensions(v.InnerL, v.InnerH, v.InnerB);
-    case 9: {
-        const auto h = static_cast<size_t>(v.HousingIndex);
-        return HousingNames.at(h) + " (" + Dimensions(HousingL.at(h), HousingH.at(h), HousingB.at(h)) + ")";
-    }
+        return DimensionsText(v.InnerL, v.InnerH, v.InnerB);
+    case 9:
+        return HousingText(v.HousingIndex);
     case 10:
-        return Fixed(v.Mass, 10, 2);
+        return FormatFixed(v.Mass, 10, 2);
     case 11:
         // Held in cubic metres, shown in cubic decimetres.
-        return Fixed(v.Volume * 1000.0L, 10, 2);
+        return FormatFixed(v.Volume * 1000.0L, 10, 2);
     case 12:
         // The general form keeps the significant digits of small intensities.
         return FormatNumber(v.FailureIntensity, TFloatFormat::General, 10, 2);
     case 13:
-        return Fixed(v.QualityIndex, 10, 4);
+        return FormatFixed(v.QualityIndex, 10, 4);
     default:
         return {};
     }
@@ -100,23 +82,23 @@ std::string ReferenceValueFor(int row)
     const TControlElement& control = ControlElementTable.at(static_cast<size_t>(ControlType));
     switch (row) {
     case 1:
-        return Fixed(ic.SizeX, 7, 1);
+        return FormatFixed(ic.SizeX, 7, 1);
     case 2:
-        return Fixed(ic.SizeY, 7, 1);
+        return FormatFixed(ic.SizeY, 7, 1);
     case 3:
-        return Fixed(ic.PitchX, 7, 1);
+        return FormatFixed(ic.PitchX, 7, 1);
     case 4:
-        return Fixed(ic.PitchY, 7, 1);
+        return FormatFixed(ic.PitchY, 7, 1);
     case 6:
-        return Fixed(connector.Length, 7, 1);
+        return FormatFixed(connector.Length, 7, 1);
     case 7:
-        return Fixed(connector.Height, 7, 1);
+        return FormatFixed(connector.Height, 7, 1);
     case 9:
-        return Fixed(ic.MarginX, 7, 1);
+        return FormatFixed(ic.MarginX, 7, 1);
     case 10:
-        return Fixed(connector.Width, 7, 1);
+        return FormatFixed(connector.Width, 7, 1);
     case 11:
-        return Fixed(control.Width, 7, 1);
+        return FormatFixed(control.Width, 7, 1);
     default:
         return {};
     }

@@ -5,20 +5,19 @@
 
 #include "ArtworkPictures.h"
 #include "Maindef.h"
+#include "VariantTexts.h"
 
 namespace {
 
 // The three text lines above the scheme picture of a variant.
 constexpr char kVariantPrefix[] = "Вариант: ";
 constexpr char kBoardPrefix[] = ",  Плата: ";
-constexpr char kBy[] = "x";
 constexpr char kConnectorPrefix[] = ",  Разъем: ";
 constexpr char kOnHorizontalSide[] = "на гориз. стороне";
 constexpr char kOnVerticalSide[] = "на верт. стороне";
 constexpr char kPackagePrefix[] = "Пакет ячеек: (";
 constexpr char kClose[] = ")";
 constexpr char kHousingPrefix[] = ", Корпус: ";
-constexpr char kOpen[] = " (";
 constexpr char kSchemePrefix[] = "Вариант компоновки №";
 constexpr char kPlugIn[] = " (разъемная)";
 constexpr char kBook[] = " (книжная)";
@@ -31,37 +30,18 @@ QString Text(const std::string& text)
     return QString::fromStdString(text);
 }
 
-QString G(long double value)
-{
-    return Text(PlainText(value));
-}
-
-// One decimal, without trailing zeros.
-QString F(long double value)
-{
-    return Text(FormatNumber(value, TFloatFormat::Fixed, 10, 1));
-}
-
-QString Dimensions(long double a, long double b, long double c)
-{
-    return F(a) + kBy + F(b) + kBy + F(c);
-}
-
 } // namespace
 
 std::array<QString, 3> SketchLines(int32_t variant)
 {
     const TLayoutVariant& rec = Variants.at(static_cast<size_t>(variant));
-    const auto board = static_cast<size_t>(rec.BoardSizeIndex);
-    const auto housing = static_cast<size_t>(rec.HousingIndex);
 
-    const QString line1 = kVariantPrefix + Text(IntText(variant)) + kBoardPrefix + G(BoardSizeX.at(board))
-                          + kBy + G(BoardSizeY.at(board)) + kConnectorPrefix
+    const QString line1 = kVariantPrefix + Text(IntText(variant)) + kBoardPrefix + Text(BoardSizeText(rec.BoardSizeIndex))
+                          + kConnectorPrefix
                           + (rec.ConnectorHorizontal ? kOnHorizontalSide : kOnVerticalSide);
     // The housing name keeps its trailing blanks.
-    const QString line2 = kPackagePrefix + Dimensions(rec.PackageL, rec.PackageH, rec.PackageB) + kClose
-                          + kHousingPrefix + Text(HousingNames.at(housing)) + kOpen
-                          + Dimensions(HousingL.at(housing), HousingH.at(housing), HousingB.at(housing)) + kClose;
+    const QString line2 = kPackagePrefix + Text(DimensionsText(rec.PackageL, rec.PackageH, rec.PackageB)) + kClose
+                          + kHousingPrefix + Text(HousingText(rec.HousingIndex));
     const QString line3 = kSchemePrefix + Text(IntText(rec.LayoutScheme))
                           + (rec.ConstructionType == 1 ? kPlugIn : kBook);
     return {line1.left(SketchLineLength), line2.left(SketchLineLength), line3.left(SketchLineLength)};
