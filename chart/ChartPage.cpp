@@ -1,7 +1,6 @@
 #include "ChartPage.h"
 
 #include <QComboBox>
-#include <QFont>
 #include <QLabel>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
@@ -10,6 +9,7 @@
 #include <climits>
 
 #include "AreaChart.h"
+#include "Fonts.h"
 
 namespace {
 
@@ -25,14 +25,6 @@ public:
 private:
     int height_;
 };
-
-QFont ArialCyr13()
-{
-    // The family as designed; InstallFontSubstitutions maps it at start-up.
-    QFont font(QStringLiteral("Arial Cyr"));
-    font.setPixelSize(13);
-    return font;
-}
 
 // A label at its design place, sized to its text.
 QLabel* PlacedLabel(const QString& text, int x, int y, QWidget* parent)
@@ -87,7 +79,7 @@ TChartPage::TChartPage(QWidget* parent) : QWidget(parent)
     PakCombo = new QComboBox(ICPanel);
     PakCombo->setObjectName(QStringLiteral("PakCombo"));
     PakCombo->setEditable(false); // pick only
-    PakCombo->setFont(ArialCyr13());
+    PakCombo->setFont(DesignFont(u"Arial Cyr", 13));
     PakCombo->setItemDelegate(new TFixedHeightDelegate(16, PakCombo));
     PakCombo->addItems(PackagePairItems());
     PakCombo->setCurrentIndex(-1); // no item chosen at start
@@ -113,7 +105,7 @@ TChartPage::TChartPage(QWidget* parent) : QWidget(parent)
     ICGraph->setObjectName(QStringLiteral("ICGraph"));
     ICGraph->SetBevelInner(TPanelBevel::Lowered);
     ICGraph->SetBorderWidth(10);
-    ICGraph->setFont(ArialCyr13());
+    ICGraph->setFont(DesignFont(u"Arial Cyr", 13));
     ICGraph->setToolTip(QStringLiteral("Выберите в верхней части окна типы корпусов\r\nдля построения графика")
                             .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     ICGraph->setAccessibleName(QStringLiteral("График площади платы от числа выводов"));

@@ -1,12 +1,12 @@
 #include "CalculationBoard.h"
 
 #include <QCloseEvent>
-#include <QFont>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QVBoxLayout>
 
+#include "Fonts.h"
 #include "Maindef.h"
 
 namespace {
@@ -14,16 +14,6 @@ namespace {
 const QPoint FirstPosition(162, 237);
 // Frame included: the window manager's border takes its share of it.
 const QSize FirstOuterSize(470, 198);
-
-QFont CalculationFont()
-{
-    // The matrices of the quality derivation line up only in a monospaced font.
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
-    font.setPixelSize(12);
-    return font;
-}
 
 } // namespace
 
@@ -43,7 +33,8 @@ TCalcBoard::TCalcBoard(QWidget* mainWindow)
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setFont(CalculationFont());
+    // The matrices of the quality derivation line up only in a monospaced font.
+    Memo1->setFont(DesignFont(u"Courier New", 12));
     QPalette palette = Memo1->palette();
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);

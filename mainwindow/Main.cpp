@@ -9,6 +9,7 @@
 #include <QTabBar>
 
 #include "CalculationBoard.h"
+#include "Fonts.h"
 #include "Enter2.h"
 #include "Maindef.h"
 #include "NextProgram.h"
@@ -18,14 +19,6 @@
 #include "ResultsSnapshot.h"
 
 namespace {
-
-// The designed fonts; InstallFontSubstitutions maps the families at start-up.
-QFont DesignFont(const QString& family, int pixelSize)
-{
-    QFont font(family);
-    font.setPixelSize(pixelSize);
-    return font;
-}
 
 QString FromUtf8(const std::string& text)
 {
@@ -75,11 +68,11 @@ TMainForm::TMainForm(Platform& platform, QWidget* parent) : QMainWindow(parent),
 
 void TMainForm::SetUpControls()
 {
-    ui.Notebook->tabBar()->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11));
+    ui.Notebook->tabBar()->setFont(DesignFont(u"MS Sans Serif", 11));
     ui.Notebook->setCurrentIndex(ResultsPageIndex);
 
     ui.BtnPanel->SetBevelInner(TPanelBevel::Lowered);
-    ui.Best1Btn->setFont(DesignFont(QStringLiteral("Arial Cyr"), 13));
+    ui.Best1Btn->setFont(DesignFont(u"Arial Cyr", 13));
     QPalette best1Palette = ui.Best1Btn->palette();
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
         best1Palette.setColor(group, QPalette::ButtonText, QColor(142, 0, 0));
@@ -88,7 +81,7 @@ void TMainForm::SetUpControls()
 
     ui.GridPanel->SetBevelOuter(TPanelBevel::None);
     ui.GridPanel->SetBorderWidth(1);
-    QFont captionFont = DesignFont(QStringLiteral("Arial Cyr"), 16);
+    QFont captionFont = DesignFont(u"Arial Cyr", 16);
     captionFont.setBold(true);
     captionFont.setItalic(true);
     ui.GridPanel->SetCaptionFont(captionFont);
@@ -112,7 +105,7 @@ void TMainForm::SetUpControls()
 void TMainForm::SetUpResultsGrid()
 {
     TStringGrid& grid = *ui.Grid;
-    grid.setFont(DesignFont(QStringLiteral("Arial Cyr"), 13));
+    grid.setFont(DesignFont(u"Arial Cyr", 13));
     grid.SetRowHeight(RowHeight);
     grid.setItemDelegate(new TResultsCellDelegate(&grid));
     // The help cursor: a double-click on a value explains it.
@@ -130,7 +123,7 @@ void TMainForm::SetUpReferenceGrid()
 {
     TStringGrid& grid = *ui.Grid2;
     grid.SetHeadingRow(false);
-    grid.setFont(DesignFont(QStringLiteral("Arial Cyr"), 13));
+    grid.setFont(DesignFont(u"Arial Cyr", 13));
     grid.SetRowHeight(RowHeight);
     grid.SetDefaultColumnWidth(ReferenceDefaultColumnWidth);
     grid.SetShape(2, ReferenceRowCount);

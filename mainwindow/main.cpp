@@ -18,8 +18,8 @@ int main(int argc, char** argv)
     // The design core writes its numbers itself, always with "."; Qt's own number
     // texts follow suit.
     QLocale::setDefault(QLocale::c());
-    InstallFontSubstitutions();
     QApplication app(argc, argv);
+    InstallDesignFonts();
     // QApplication takes the C library's locale from the environment; keep "." there too.
     std::setlocale(LC_NUMERIC, "C");
     // No display name: Qt would append it to every window title.

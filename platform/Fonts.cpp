@@ -1,18 +1,42 @@
 #include "Fonts.h"
 
-#include <QFont>
+#include <QApplication>
 #include <QStringList>
 
-void InstallFontSubstitutions()
+namespace {
+
+// "Arial Cyr", "Courier New Cyr" and "MS Sans Serif" are unknown to fontconfig,
+// which would hand out a proportional font even for "Courier New Cyr"; the
+// calculation window's columns would then not line up.
+bool IsMonospacedFamily(QStringView windowsFamily)
 {
-    const QString sans = QStringLiteral("Liberation Sans");
-    const QString mono = QStringLiteral("Liberation Mono");
-    const QStringList sansFallback{sans, QStringLiteral("DejaVu Sans")};
-    const QStringList monoFallback{mono, QStringLiteral("DejaVu Sans Mono")};
-    // Without " Cyr" fontconfig would hand out a proportional font for a
-    // monospaced family, and the calculation window's columns would not line up.
-    for (const char* family : {"Arial Cyr", "arial cyr", "Arial", "MS Sans Serif", "System"})
-        QFont::insertSubstitutions(QString::fromLatin1(family), sansFallback);
-    for (const char* family : {"Courier New", "Courier New Cyr"})
-        QFont::insertSubstitutions(QString::fromLatin1(family), monoFallback);
+    return windowsFamily.startsWith(u"Courier New", Qt::CaseInsensitive);
+}
+
+void SetInstalledFamilies(QFont& font, bool monospaced)
+{
+    if (monospaced) {
+        font.setFamilies({QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+        font.setStyleHint(QFont::TypeWriter);
+        font.setFixedPitch(true);
+    } else {
+        font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    }
+}
+
+} // namespace
+
+QFont DesignFont(QStringView windowsFamily, int pixelSize)
+{
+    QFont font;
+    SetInstalledFamilies(font, IsMonospacedFamily(windowsFamily));
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+void InstallDesignFonts()
+{
+    QFont font = QApplication::font();
+    SetInstalledFamilies(font, false);
+    QApplication::setFont(font);
 }

@@ -1,5 +1,6 @@
 #include "WizardFonts.h"
 
+#include "Fonts.h"
 #include "ui_EnterDlg.h"
 
 namespace {
@@ -18,16 +19,9 @@ void SetItalicTitle(QLabel& title, const QFont& base, int pixelSize)
 
 } // namespace
 
-QFont PixelFont(const QString& family, int pixelSize)
-{
-    QFont font(family);
-    font.setPixelSize(pixelSize);
-    return font;
-}
-
 void ApplyWizardFonts(Ui::TEnterDlg& ui, QWidget& dialog)
 {
-    const QFont system = PixelFont(QStringLiteral("System"), kDialogPixels);
+    const QFont system = DesignFont(u"System", kDialogPixels);
     dialog.setFont(system);
 
     SetItalicTitle(*ui.IntroTitle, system, kLargeTitlePixels);
@@ -36,15 +30,15 @@ void ApplyWizardFonts(Ui::TEnterDlg& ui, QWidget& dialog)
                           ui.ClosingTitle})
         SetItalicTitle(*title, system, kDialogPixels);
 
-    const QFont stepButtons = PixelFont(QStringLiteral("arial cyr"), kDialogPixels);
+    const QFont stepButtons = DesignFont(u"arial cyr", kDialogPixels);
     for (QWidget* button : {ui.PriorBtn, ui.NextBtn, ui.CancelBtn})
         button->setFont(stepButtons);
 
-    const QFont helpButtons = PixelFont(QStringLiteral("Arial Cyr"), kDialogPixels);
+    const QFont helpButtons = DesignFont(u"Arial Cyr", kDialogPixels);
     for (QWidget* button : {ui.Button3, ui.CoeffBtn, ui.VarsBtn})
         button->setFont(helpButtons);
 
-    const QFont small = PixelFont(QStringLiteral("Arial Cyr"), kSmallPixels);
+    const QFont small = DesignFont(u"Arial Cyr", kSmallPixels);
     for (QWidget* list : {ui.Type1Combo, ui.Conn1Combo, ui.Cont1Combo})
         list->setFont(small);
     ui.VarPicture->setFont(small);

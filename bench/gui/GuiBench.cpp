@@ -147,8 +147,8 @@ BENCHMARK(BM_ChartRepaint)->Apply(MedianOfRepetitions);
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    InstallFontSubstitutions();
     QApplication app(argc, argv);
+    InstallDesignFonts();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -101,9 +101,9 @@ TEST_F(ChartPageTest, PakComboListsTheFivePairsWithNoneChosen)
         EXPECT_EQ(page.PakCombo->itemText(i), items[i]);
     EXPECT_EQ(page.PakCombo->currentIndex(), -1);
     EXPECT_FALSE(page.PakCombo->isEditable());
-    EXPECT_EQ(page.PakCombo->font().family(), QStringLiteral("Arial Cyr"));
+    // "Arial Cyr" stands for Liberation Sans.
+    EXPECT_EQ(QFontInfo(page.PakCombo->font()).family(), QStringLiteral("Liberation Sans"));
     EXPECT_EQ(page.PakCombo->font().pixelSize(), 13);
-    EXPECT_NE(QFontInfo(page.PakCombo->font()).family(), QStringLiteral("DejaVu Sans")); // mapped
     QStyleOptionViewItem option;
     EXPECT_EQ(page.PakCombo->itemDelegate()->sizeHint(option, page.PakCombo->model()->index(0, 0)).height(), 16);
 }
@@ -117,7 +117,7 @@ TEST_F(ChartPageTest, ICGraphDesignSettings)
     EXPECT_EQ(graph.BevelWidth(), 1);
     EXPECT_EQ(graph.BorderWidth(), 10);
     EXPECT_EQ(graph.FrameInset(), 12);
-    EXPECT_EQ(graph.font().family(), QStringLiteral("Arial Cyr"));
+    EXPECT_EQ(QFontInfo(graph.font()).family(), QStringLiteral("Liberation Sans"));
     EXPECT_EQ(graph.font().pixelSize(), 13);
     EXPECT_EQ(graph.toolTip(), QStringLiteral("Выберите в верхней части окна типы корпусов\nдля построения графика"));
     EXPECT_EQ(graph.MinX(), 0.0L);

@@ -12,8 +12,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                       : qgetenv("QT_QPA_PLATFORM"));
-    InstallFontSubstitutions();
     QApplication app(argc, argv);
+    InstallDesignFonts();
     ::testing::InitGoogleTest(&argc, argv);
     ModalWatchdog watchdog;
     return RUN_ALL_TESTS();

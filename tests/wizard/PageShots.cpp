@@ -43,8 +43,8 @@ bool SaveSketches(TEnterDlg& dialog, const QDir& folder, const QString& construc
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    InstallFontSubstitutions();
     QApplication app(argc, argv);
+    InstallDesignFonts();
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
         return 2;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ArtworkPictures.h"
+#include "Fonts.h"
 #include "Maindef.h"
 #include "Sketch.h"
 #include "WizardFonts.h"
@@ -91,7 +92,7 @@ protected:
         return image;
     }
 
-    QFont font = PixelFont("Arial Cyr", 11);
+    QFont font = DesignFont(u"Arial Cyr", 11);
 };
 
 } // namespace
