@@ -1,12 +1,14 @@
 // The program's entry: the three windows in their order of creation, then the
 // event loop until the main window closes.
 #include <QApplication>
-#include <QFile>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QLocale>
 
 #include <clocale>
 
+#include "Artwork.h"
 #include "CalculationBoard.h"
 #include "Enter2.h"
 #include "Fonts.h"
@@ -25,9 +27,11 @@ int main(int argc, char** argv)
     // No display name: Qt would append it to every window title.
     QApplication::setApplicationName(QStringLiteral("Конструирование ЛР №1"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.konstrlr1.KonstrLR1"));
-    const QString iconFile = QStringLiteral(":/artwork/app-icon.svg");
-    if (QFile::exists(iconFile))
-        QApplication::setWindowIcon(QIcon(iconFile));
+    QIcon icon;
+    for (const artwork::TIconBitmap& bitmap : artwork::AppIconBitmaps())
+        icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(bitmap.pixels), bitmap.side,
+                                                 bitmap.side, QImage::Format_ARGB32_Premultiplied)));
+    QApplication::setWindowIcon(icon);
 
     QtPlatform platform;
     TMainForm MainForm(platform.platform);

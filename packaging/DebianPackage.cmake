@@ -20,9 +20,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The fonts that the program's font mapping resolves to are loaded at run time,
-# so dpkg-shlibdeps cannot see them. (Qt's SVG plugins come with libqt6svg6,
-# which it finds because the program links Qt SVG.)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+# What is loaded at run time only, so dpkg-shlibdeps cannot see it: the fonts
+# that the program's font mapping resolves to, and Qt's SVG image plugin, which
+# draws the wizard's pictures (it comes with libqt6svg6).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libqt6svg6")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

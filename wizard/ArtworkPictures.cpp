@@ -1,22 +1,23 @@
 #include "ArtworkPictures.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
+#include <QImageReader>
 #include <QtGlobal>
 
+// Through the SVG image plugin, which renders antialiased and at exactly the
+// size asked for; the SVG renderer is loaded with the first drawing shown.
 QImage RenderArtwork(const QString& resourcePath, QSize size, qreal devicePixelRatio)
 {
-    QImage image(size * devicePixelRatio, QImage::Format_RGB32);
-    image.setDevicePixelRatio(devicePixelRatio);
-    image.fill(Qt::white);
-    QSvgRenderer renderer(resourcePath);
-    if (!renderer.isValid()) {
-        qWarning("artwork %s cannot be drawn", qPrintable(resourcePath));
-        return image;
+    QImageReader reader(resourcePath);
+    reader.setScaledSize(size * devicePixelRatio);
+    reader.setBackgroundColor(Qt::white);
+    QImage image = reader.read();
+    if (image.isNull()) {
+        qWarning("artwork %s cannot be drawn: %s", qPrintable(resourcePath), qPrintable(reader.errorString()));
+        image = QImage(size * devicePixelRatio, QImage::Format_RGB32);
+        image.fill(Qt::white);
     }
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    image = std::move(image).convertToFormat(QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatio);
     return image;
 }
 

@@ -1,8 +1,12 @@
 // Resource paths of the pictures that the `resources` library compiles into
-// the program (see resources/CMakeLists.txt).  Render them with QSvgRenderer.
+// the program (see resources/CMakeLists.txt).  Read them with QImageReader,
+// which renders an SVG at the size asked for.
 #pragma once
 
 #include <QString>
+
+#include <cstdint>
+#include <span>
 
 namespace artwork {
 
@@ -10,8 +14,14 @@ namespace artwork {
 // IV and V, 370 x 230 pixels.
 inline constexpr char kSchemesPicture[] = ":/artwork/schemes.svg";
 
-// The application icon, square and scalable.
-inline constexpr char kAppIcon[] = ":/artwork/app-icon.svg";
+// The application icon rendered at build time at a few sides: what the window
+// icon is made of. The pixels are premultiplied ARGB, side x side of them,
+// line by line.
+struct TIconBitmap {
+    int side;
+    const uint32_t* pixels;
+};
+std::span<const TIconBitmap> AppIconBitmaps();
 
 // Default sizes of the pictures, in pixels.
 inline constexpr int kSchemesWidth = 370;

@@ -29,8 +29,8 @@ synopsis=$(field Description | sed -n 1p)
 [ "$(field Description | sed -n '2s/^ *//p')" != "$synopsis" ] || fail "the long Description repeats its synopsis"
 depends=$(field Depends)
 echo "Depends: $depends"
-# The libraries dpkg-shlibdeps must have found (libqt6svg6 also brings the SVG
-# plugins for the icon and the scheme pictures), and the fonts declared by hand.
+# The libraries dpkg-shlibdeps must have found, and what is declared by hand:
+# the fonts, and libqt6svg6 with the SVG image plugin for the wizard's pictures.
 depends_names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')
 for dep in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 fonts-liberation; do
   grep -qxF "$dep" <<<"$depends_names" || fail "Depends lacks $dep"

@@ -117,9 +117,22 @@ TEST(Artwork, SchemePicturePaths)
     }
 }
 
+// The board fills most of the square, the corners stay transparent.
+void ExpectIconShape(const QImage& image)
+{
+    const int side = image.width();
+    long opaque = 0;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            if (qAlpha(image.pixel(x, y)) > 200)
+                ++opaque;
+    EXPECT_GT(opaque, side * side / 2) << side;
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << side;
+}
+
 TEST(Artwork, AppIconIsSquareAndScalable)
 {
-    QSvgRenderer renderer(QString::fromLatin1(artwork::kAppIcon));
+    QSvgRenderer renderer(QString::fromUtf8(LR1_APP_ICON_SVG));
     ASSERT_TRUE(renderer.isValid());
     const QSize size = renderer.defaultSize();
     EXPECT_EQ(size.width(), size.height());
@@ -129,15 +142,31 @@ TEST(Artwork, AppIconIsSquareAndScalable)
         QPainter painter(&image);
         renderer.render(&painter);
         painter.end();
-        long opaque = 0;
-        for (int y = 0; y < side; ++y)
-            for (int x = 0; x < side; ++x)
-                if (qAlpha(image.pixel(x, y)) > 200)
-                    ++opaque;
-        // The board fills most of the square, the corners stay transparent.
-        EXPECT_GT(opaque, side * side / 2) << side;
-        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << side;
+        ExpectIconShape(image);
     }
+}
+
+// The window icon's bitmaps are the scalable icon rendered at build time.
+TEST(Artwork, WindowIconBitmapsAreTheIconAtTheirSides)
+{
+    QSvgRenderer renderer(QString::fromUtf8(LR1_APP_ICON_SVG));
+    ASSERT_FALSE(artwork::AppIconBitmaps().empty());
+    int previousSide = 0;
+    for (const artwork::TIconBitmap& bitmap : artwork::AppIconBitmaps()) {
+        EXPECT_GT(bitmap.side, previousSide);
+        previousSide = bitmap.side;
+        const QImage compiled(reinterpret_cast<const uchar*>(bitmap.pixels), bitmap.side, bitmap.side,
+                              QImage::Format_ARGB32_Premultiplied);
+        ExpectIconShape(compiled);
+        QImage rendered(bitmap.side, bitmap.side, QImage::Format_ARGB32_Premultiplied);
+        rendered.fill(Qt::transparent);
+        QPainter painter(&rendered);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter);
+        painter.end();
+        EXPECT_EQ(compiled, rendered) << bitmap.side;
+    }
+    EXPECT_GE(previousSide, 64);
 }
 
 }  // namespace
