@@ -267,7 +267,7 @@ void TMainForm::ExitBtnClick()
 
 QString TMainForm::HandOffFields() const
 {
-    const Ui::TEnterDlg& wizard = enterDlg_->ui;
+    const Ui::TEnterDlg& wizard = enterDlg_->Form();
     return HandOffText({wizard.N1Edit->text(), wizard.Phi1Edit->text(), wizard.Phi2Edit->text(),
                         wizard.Phi3Edit->text(), wizard.Phi8Edit->text()});
 }

@@ -18,28 +18,48 @@ constexpr QSize kClientSize{549, 373};
 TEnterDlg::TEnterDlg(Platform& platform, QWidget* parent)
     : QDialog(parent), platform_(platform)
 {
-    ui.setupUi(this);
     // A fixed dialog border: only the close button in the title bar.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(kClientSize);
-    ApplyWizardFonts(ui, *this);
-    ui.Image1->SetArtwork(QString::fromLatin1(artwork::kSchemesPicture),
-                          QSize(artwork::kSchemesWidth, artwork::kSchemesHeight));
+}
+
+Ui::TEnterDlg& TEnterDlg::Form()
+{
+    if (!pagesBuilt_)
+        BuildPages();
+    return ui_;
+}
+
+void TEnterDlg::BuildPages()
+{
+    pagesBuilt_ = true;
+    ui_.setupUi(this);
+    setFixedSize(kClientSize);
+    ApplyWizardFonts(ui_, *this);
+    ui_.Image1->SetArtwork(QString::fromLatin1(artwork::kSchemesPicture),
+                           QSize(artwork::kSchemesWidth, artwork::kSchemesHeight));
     FormCreate();
     ConnectHandlers();
 }
 
+void TEnterDlg::setVisible(bool visible)
+{
+    if (visible)
+        Form();
+    QDialog::setVisible(visible);
+}
+
 void TEnterDlg::ConnectHandlers()
 {
-    connect(ui.PriorBtn, &QPushButton::clicked, this, &TEnterDlg::PriorBtnClick);
-    connect(ui.NextBtn, &QPushButton::clicked, this, &TEnterDlg::NextBtnClick);
-    connect(ui.CancelBtn, &QPushButton::clicked, this, &TEnterDlg::CancelBtnClick);
-    connect(ui.Pak1Combo, &QComboBox::currentIndexChanged, this, &TEnterDlg::Pak1ComboChange);
-    connect(ui.Button3, &QPushButton::clicked, this, &TEnterDlg::VariantsBtn);
-    connect(ui.CoeffBtn, &QPushButton::clicked, this, &TEnterDlg::CoeffBtnClick);
-    connect(ui.VarsBtn, &QPushButton::clicked, this, &TEnterDlg::VarsBtnClick);
-    connect(ui.VarSpin, &QSpinBox::valueChanged, this, &TEnterDlg::VarSpinChange);
+    connect(Form().PriorBtn, &QPushButton::clicked, this, &TEnterDlg::PriorBtnClick);
+    connect(Form().NextBtn, &QPushButton::clicked, this, &TEnterDlg::NextBtnClick);
+    connect(Form().CancelBtn, &QPushButton::clicked, this, &TEnterDlg::CancelBtnClick);
+    connect(Form().Pak1Combo, &QComboBox::currentIndexChanged, this, &TEnterDlg::Pak1ComboChange);
+    connect(Form().Button3, &QPushButton::clicked, this, &TEnterDlg::VariantsBtn);
+    connect(Form().CoeffBtn, &QPushButton::clicked, this, &TEnterDlg::CoeffBtnClick);
+    connect(Form().VarsBtn, &QPushButton::clicked, this, &TEnterDlg::VarsBtnClick);
+    connect(Form().VarSpin, &QSpinBox::valueChanged, this, &TEnterDlg::VarSpinChange);
 }
 
 int TEnterDlg::Execute()
@@ -52,7 +72,7 @@ void TEnterDlg::FormActivate()
 {
     // A run starts unfinished; the previous run's result must not close this one.
     modalResult_ = 0;
-    ui.Notebook->setCurrentIndex(0);
+    Form().Notebook->setCurrentIndex(0);
     UpdateButtons();
     HighlightRow = NoHighlightRow;
     emit HighlightCleared();
@@ -78,7 +98,7 @@ void TEnterDlg::CancelBtnClick()
 
 void TEnterDlg::Pak1ComboChange()
 {
-    FillPinsCombo(*ui.Pak1Combo, *ui.Nzv1Combo);
+    FillPinsCombo(*Form().Pak1Combo, *Form().Nzv1Combo);
 }
 
 void TEnterDlg::VariantsBtn()
@@ -98,8 +118,8 @@ void TEnterDlg::VarsBtnClick()
 
 void TEnterDlg::VarSpinChange()
 {
-    SketchVariant = ui.VarSpin->value();
-    ui.VarPicture->update();
+    SketchVariant = Form().VarSpin->value();
+    Form().VarPicture->update();
 }
 
 void TEnterDlg::ShowInputError(const QString& text)

@@ -29,7 +29,10 @@ public:
     // with "Готово!", 2 when cancelled or closed through the title bar.
     int Execute();
 
-    Ui::TEnterDlg ui;
+    // The seven pages with their controls. They are built when first needed,
+    // when the wizard is first shown or one of its controls is first reached:
+    // the program's main window comes up sooner without them.
+    Ui::TEnterDlg& Form();
 
     // Event handlers.
     void FormActivate();
@@ -58,6 +61,8 @@ public:
     int ModalResult() const { return modalResult_; }
     QString SavedNextCaption() const { return savedNextCaption_; }
 
+    void setVisible(bool visible) override;
+
 signals:
     // The best-variant mark has been removed; the results table should repaint.
     void HighlightCleared();
@@ -68,6 +73,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void BuildPages();
     void FormCreate();
     void ConnectHandlers();
     void SetModalResult(int result);
@@ -77,6 +83,8 @@ private:
     bool ValidateWeights(QString& message);
 
     Platform& platform_;
+    Ui::TEnterDlg ui_;
+    bool pagesBuilt_ = false;
     int modalResult_ = 0;
     QString savedNextCaption_;
 };

@@ -13,7 +13,7 @@ constexpr int kVariantsPage = 5;
 
 void TEnterDlg::StepPage(TDirection direction)
 {
-    const int old = ui.Notebook->currentIndex();
+    const int old = Form().Notebook->currentIndex();
     int next = old;
     if (direction == TDirection::Forward) {
         // On the last page this goes one past it: the step that finishes the run.
@@ -25,7 +25,7 @@ void TEnterDlg::StepPage(TDirection direction)
     const bool forward = next > old;
     const bool accepted = forward ? ValidatePage(old) : true;
     if (accepted && next < PageCount)
-        ui.Notebook->setCurrentIndex(next);
+        Form().Notebook->setCurrentIndex(next);
     UpdateButtons();
     if (forward && next < PageCount && accepted)
         EnterPage(next);
@@ -36,20 +36,20 @@ void TEnterDlg::EnterPage(int page)
     if (page != kVariantsPage)
         return;
     SketchVariant = 1;
-    ui.VarSpin->setValue(1);
-    ui.VarSpin->setMaximum(VariantCount);
+    Form().VarSpin->setValue(1);
+    Form().VarSpin->setMaximum(VariantCount);
 }
 
 void TEnterDlg::UpdateButtons()
 {
-    const int page = ui.Notebook->currentIndex();
-    ui.PriorBtn->setEnabled(page != 0);
+    const int page = Form().Notebook->currentIndex();
+    Form().PriorBtn->setEnabled(page != 0);
     // Once the run is finished the closing click must not save "Готово!" as the
     // caption to restore: the next run starts with the ordinary one.
     if (page == LastPage && modalResult_ == 0) {
-        savedNextCaption_ = ui.NextBtn->text();
-        ui.NextBtn->setText(QString::fromUtf8(WizardTexts::kFinishCaption));
+        savedNextCaption_ = Form().NextBtn->text();
+        Form().NextBtn->setText(QString::fromUtf8(WizardTexts::kFinishCaption));
     } else if (!savedNextCaption_.isEmpty()) {
-        ui.NextBtn->setText(savedNextCaption_);
+        Form().NextBtn->setText(savedNextCaption_);
     }
 }

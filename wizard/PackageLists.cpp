@@ -23,15 +23,15 @@ void TEnterDlg::FormCreate()
     // The rows of one package stand together: each name once, in table order.
     for (size_t row = 0; row < PackageTable.size(); ++row) {
         if (row == 0 || PackageTable[row].Name != PackageTable[row - 1].Name)
-            ui.Pak1Combo->addItem(NameText(PackageTable[row].Name));
+            Form().Pak1Combo->addItem(NameText(PackageTable[row].Name));
     }
     for (size_t row = 1; row < ConnectorTable.size(); ++row)
-        ui.Conn1Combo->addItem(NameText(ConnectorTable[row].Name));
+        Form().Conn1Combo->addItem(NameText(ConnectorTable[row].Name));
     for (size_t row = 1; row < ControlElementTable.size(); ++row)
-        ui.Cont1Combo->addItem(NameText(ControlElementTable[row].Name));
-    ChooseNothing(*ui.Pak1Combo);
-    ChooseNothing(*ui.Conn1Combo);
-    ChooseNothing(*ui.Cont1Combo);
+        Form().Cont1Combo->addItem(NameText(ControlElementTable[row].Name));
+    ChooseNothing(*Form().Pak1Combo);
+    ChooseNothing(*Form().Conn1Combo);
+    ChooseNothing(*Form().Cont1Combo);
 }
 
 void TEnterDlg::FillPinsCombo(QComboBox& packages, QComboBox& pins)

@@ -61,35 +61,35 @@ bool TEnterDlg::ValidatePage(int page)
 bool TEnterDlg::ValidateIcData()
 {
     bool failed = !ReadFieldsInOrder({
-        {ui.N1Edit, IntoWholeNumber(IcCount)},
-        {ui.mIcEdit, IntoDecimal(CurrentIc.Mass)},
-        {ui.LxEdit, IntoDecimal(CurrentIc.SizeX)},
-        {ui.LyEdit, IntoDecimal(CurrentIc.SizeY)},
-        {ui.TxEdit, IntoDecimal(CurrentIc.PitchX)},
-        {ui.TyEdit, IntoDecimal(CurrentIc.PitchY)},
+        {Form().N1Edit, IntoWholeNumber(IcCount)},
+        {Form().mIcEdit, IntoDecimal(CurrentIc.Mass)},
+        {Form().LxEdit, IntoDecimal(CurrentIc.SizeX)},
+        {Form().LyEdit, IntoDecimal(CurrentIc.SizeY)},
+        {Form().TxEdit, IntoDecimal(CurrentIc.PitchX)},
+        {Form().TyEdit, IntoDecimal(CurrentIc.PitchY)},
     });
-    if (!Chosen(*ui.Pak1Combo) || !IcDataUsable())
+    if (!Chosen(*Form().Pak1Combo) || !IcDataUsable())
         failed = true;
     if (!failed)
-        PackageIndex = FindPackageRow(ui.Pak1Combo->currentText(), ui.Nzv1Combo->currentIndex());
+        PackageIndex = FindPackageRow(Form().Pak1Combo->currentText(), Form().Nzv1Combo->currentIndex());
     return !failed;
 }
 
 bool TEnterDlg::ValidateBlockData(QString& message)
 {
     bool failed = !ReadFieldsInOrder({
-        {ui.Hpp1Edit, IntoDecimal(BoardThickness)},
-        {ui.rPlatesEdit, IntoDecimal(CellSpacing)},
-        {ui.X1Edit, IntoDecimal(CurrentIc.MarginX)},
-        {ui.ConnMEdit, IntoDecimal(CurrentConnector.Mass)},
-        {ui.ConnLEdit, IntoDecimal(CurrentConnector.Length)},
-        {ui.ConnHEdit, IntoDecimal(CurrentConnector.Height)},
-        {ui.ConnBEdit, IntoDecimal(CurrentConnector.Width)},
-        {ui.ContMEdit, IntoDecimal(CurrentControl.Mass)},
-        {ui.ContHEdit, IntoDecimal(CurrentControl.Height)},
-        {ui.ContBEdit, IntoDecimal(CurrentControl.Width)},
+        {Form().Hpp1Edit, IntoDecimal(BoardThickness)},
+        {Form().rPlatesEdit, IntoDecimal(CellSpacing)},
+        {Form().X1Edit, IntoDecimal(CurrentIc.MarginX)},
+        {Form().ConnMEdit, IntoDecimal(CurrentConnector.Mass)},
+        {Form().ConnLEdit, IntoDecimal(CurrentConnector.Length)},
+        {Form().ConnHEdit, IntoDecimal(CurrentConnector.Height)},
+        {Form().ConnBEdit, IntoDecimal(CurrentConnector.Width)},
+        {Form().ContMEdit, IntoDecimal(CurrentControl.Mass)},
+        {Form().ContHEdit, IntoDecimal(CurrentControl.Height)},
+        {Form().ContBEdit, IntoDecimal(CurrentControl.Width)},
     });
-    if (!Chosen(*ui.Type1Combo) || !Chosen(*ui.Conn1Combo) || !Chosen(*ui.Cont1Combo))
+    if (!Chosen(*Form().Type1Combo) || !Chosen(*Form().Conn1Combo) || !Chosen(*Form().Cont1Combo))
         failed = true;
     // Checked whatever happened before: the spacing held from an earlier visit
     // counts when this reading stopped short of it.
@@ -98,9 +98,9 @@ bool TEnterDlg::ValidateBlockData(QString& message)
         message = QString::fromUtf8(WizardTexts::kSpacingTooSmall);
     }
     if (!failed) {
-        ConstructionType = ui.Type1Combo->currentIndex() + 1;
-        ConnectorType = ui.Conn1Combo->currentIndex() + 1;
-        ControlType = ui.Cont1Combo->currentIndex() + 1;
+        ConstructionType = Form().Type1Combo->currentIndex() + 1;
+        ConnectorType = Form().Conn1Combo->currentIndex() + 1;
+        ControlType = Form().Cont1Combo->currentIndex() + 1;
     }
     return !failed;
 }
@@ -108,10 +108,10 @@ bool TEnterDlg::ValidateBlockData(QString& message)
 bool TEnterDlg::ValidateWeights(QString& message)
 {
     const bool read = ReadFieldsInOrder({
-        {ui.Phi1Edit, IntoDecimal(Phi1)},
-        {ui.Phi2Edit, IntoDecimal(Phi2)},
-        {ui.Phi3Edit, IntoDecimal(Phi3)},
-        {ui.Phi8Edit, IntoDecimal(Phi8)},
+        {Form().Phi1Edit, IntoDecimal(Phi1)},
+        {Form().Phi2Edit, IntoDecimal(Phi2)},
+        {Form().Phi3Edit, IntoDecimal(Phi3)},
+        {Form().Phi8Edit, IntoDecimal(Phi8)},
     });
     if (!read)
         return false;
@@ -123,7 +123,7 @@ bool TEnterDlg::ValidateWeights(QString& message)
     }
     if (VariantCount == 0) {
         message = QString::fromUtf8(WizardTexts::kNoVariant);
-        ui.Notebook->setCurrentIndex(kIcDataPage);
+        Form().Notebook->setCurrentIndex(kIcDataPage);
         return false;
     }
     return true;

@@ -36,8 +36,8 @@ public:
         ResetDesignStore();
         form_.AttachWindows(wizard_, calcBoard_);
         form_.showMaximized();
-        TypeWorkedIcData(wizard_.ui);
-        TypeWorkedBlockData(wizard_.ui);
+        TypeWorkedIcData(wizard_.Form());
+        TypeWorkedBlockData(wizard_.Form());
         QApplication::processEvents();
     }
 
@@ -45,13 +45,13 @@ public:
     // of weights. False when a page refused its data.
     bool OpenWizardAtWeights(const QString& icCount)
     {
-        wizard_.ui.N1Edit->setText(icCount);
+        wizard_.Form().N1Edit->setText(icCount);
         wizard_.show();
         wizard_.FormActivate();
         for (int step = 0; step < kWeightsPage; ++step)
             wizard_.NextBtnClick();
         QApplication::processEvents();
-        return wizard_.ui.Notebook->currentIndex() == kWeightsPage && fake_.boxes.shown.empty();
+        return wizard_.Form().Notebook->currentIndex() == kWeightsPage && fake_.boxes.shown.empty();
     }
 
     // Leaves the page of weights (the enumeration), goes on to "Готово!", and

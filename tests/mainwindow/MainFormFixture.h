@@ -93,7 +93,7 @@ protected:
     int DriveWizardToFinish(const TWizardInputs& in)
     {
         TEnterDlg& dlg = *enterDlg;
-        Ui::TEnterDlg& u = dlg.ui;
+        Ui::TEnterDlg& u = dlg.Form();
         dlg.FormActivate();
         dlg.NextBtnClick(); // introduction
         dlg.NextBtnClick(); // schemes

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QSpinBox>
+#include <QStackedWidget>
 
 #include "ArtworkImage.h"
 #include "WizardTestSupport.h"
@@ -115,6 +116,27 @@ TEST_F(Layout, FontsResolveToInstalledFamiliesAtTheirPixelSizes)
         EXPECT_EQ(info.pixelSize(), f.pixels) << f.widget->objectName().toStdString();
         EXPECT_EQ(info.italic(), f.italic) << f.widget->objectName().toStdString();
     }
+}
+
+// The program creates the wizard at start-up but builds its pages only when it
+// is first shown; what the student then sees is the same.
+TEST(WizardPages, AreBuiltWhenTheWizardIsFirstShown)
+{
+    FakePlatform fake;
+    TEnterDlg dialog(fake.platform);
+    EXPECT_TRUE(dialog.findChildren<QWidget*>().isEmpty());
+    EXPECT_EQ(dialog.size(), QSize(549, 373));
+
+    dialog.show();
+    const auto* notebook = dialog.findChild<QStackedWidget*>(QStringLiteral("Notebook"));
+    ASSERT_NE(notebook, nullptr);
+    EXPECT_TRUE(notebook->isVisible());
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Выполнение работы"));
+    const auto* packages = dialog.findChild<QComboBox*>(QStringLiteral("Pak1Combo"));
+    ASSERT_NE(packages, nullptr);
+    EXPECT_EQ(packages->count(), 8);
+    EXPECT_EQ(&dialog.Form(), &dialog.Form());
+    EXPECT_EQ(dialog.Form().Pak1Combo, packages);
 }
 
 TEST_F(Layout, ListsAreFilledFromTheTablesWithNothingChosen)

@@ -30,8 +30,8 @@ bool Save(const QPixmap& shot, const QDir& folder, const QString& name)
 bool SaveSketches(TEnterDlg& dialog, const QDir& folder, const QString& construction)
 {
     for (int variant = 1; variant <= VariantCount; ++variant) {
-        dialog.ui.VarSpin->setValue(variant);
-        if (!Save(dialog.ui.VarPicture->grab(), folder,
+        dialog.Form().VarSpin->setValue(variant);
+        if (!Save(dialog.Form().VarPicture->grab(), folder,
                   QStringLiteral("sketch-%1-variant%2.png").arg(construction).arg(variant)))
             return false;
     }
@@ -52,8 +52,8 @@ int main(int argc, char** argv)
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     FakePlatform fake;
     TEnterDlg dialog(fake.platform);
-    TypeWorkedIcData(dialog.ui);
-    TypeWorkedBlockData(dialog.ui);
+    TypeWorkedIcData(dialog.Form());
+    TypeWorkedBlockData(dialog.Form());
     dialog.show();
     dialog.FormActivate();
     for (int page = 0; page < TEnterDlg::PageCount; ++page) {
@@ -65,10 +65,10 @@ int main(int argc, char** argv)
             dialog.NextBtnClick();
     }
 
-    while (dialog.ui.Notebook->currentIndex() > kBlockDataPage)
+    while (dialog.Form().Notebook->currentIndex() > kBlockDataPage)
         dialog.PriorBtnClick();
-    ChooseEntry(*dialog.ui.Type1Combo, QStringLiteral("Книжная"));
-    while (dialog.ui.Notebook->currentIndex() < kVariantsPage && fake.boxes.shown.empty())
+    ChooseEntry(*dialog.Form().Type1Combo, QStringLiteral("Книжная"));
+    while (dialog.Form().Notebook->currentIndex() < kVariantsPage && fake.boxes.shown.empty())
         dialog.NextBtnClick();
     if (!SaveSketches(dialog, folder, QStringLiteral("book")))
         return 1;

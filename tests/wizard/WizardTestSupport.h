@@ -43,5 +43,5 @@ protected:
 
     FakePlatform fake;
     TEnterDlg dialog{fake.platform};
-    Ui::TEnterDlg& ui = dialog.ui;
+    Ui::TEnterDlg& ui = dialog.Form();
 };
