@@ -23,7 +23,12 @@ TCalcBoard::TCalcBoard(QWidget* mainWindow)
 {
     setObjectName(QStringLiteral("CalcBoard"));
     setWindowTitle(QStringLiteral("Окно вычислений"));
+}
 
+QPlainTextEdit& TCalcBoard::Memo()
+{
+    if (Memo1 != nullptr)
+        return *Memo1;
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setAccessibleName(QStringLiteral("Окно вычислений"));
@@ -43,18 +48,26 @@ TCalcBoard::TCalcBoard(QWidget* mainWindow)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Memo1);
+    return *Memo1;
+}
+
+void TCalcBoard::setVisible(bool visible)
+{
+    if (visible)
+        Memo();
+    QWidget::setVisible(visible);
 }
 
 void TCalcBoard::ClearCalcWindow()
 {
-    Memo1->clear();
+    Memo().clear();
     lineCount_ = 0;
 }
 
 void TCalcBoard::AppendCalcLine(const QString& line)
 {
     // Inserting by hand: appendPlainText would swallow an empty first line.
-    QTextCursor end(Memo1->document());
+    QTextCursor end(Memo().document());
     end.movePosition(QTextCursor::End);
     if (lineCount_ > 0)
         end.insertBlock();
@@ -69,7 +82,7 @@ LineSink TCalcBoard::CalcLineSink()
 
 QString TCalcBoard::Text() const
 {
-    return Memo1->toPlainText();
+    return Memo1 != nullptr ? Memo1->toPlainText() : QString();
 }
 
 void TCalcBoard::ShowForDerivation()
@@ -94,7 +107,7 @@ void TCalcBoard::ExplainCell(int column, int row, const CellTextSource& ResultCe
     ClearCalcWindow();
     ExplainColumn(column, row, CalcLineSink(), ResultCellText);
     // A derivation is read from its heading on.
-    Memo1->moveCursor(QTextCursor::Start);
+    Memo().moveCursor(QTextCursor::Start);
 }
 
 bool TCalcBoard::FormCloseQuery()

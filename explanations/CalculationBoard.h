@@ -36,6 +36,8 @@ public:
     // derivation. Returns whether the toolkit may let the window go.
     bool FormCloseQuery();
 
+    void setVisible(bool visible) override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -44,6 +46,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The text area, made when first written to or shown: the program's main
+    // window comes up sooner without it.
+    QPlainTextEdit& Memo();
     void PlaceForFirstShowing();
     void FitOuterSizeOnceFrameIsKnown();
 

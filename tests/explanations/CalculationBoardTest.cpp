@@ -70,6 +70,10 @@ TEST_F(CalcBoardTest, StartsHiddenAsAToolWindowOfTheMainWindow)
 
 TEST_F(CalcBoardTest, TextAreaIsAReadOnlyMonospacedPage)
 {
+    // Made when first needed, so that the program starts sooner.
+    EXPECT_EQ(Memo(), nullptr);
+    EXPECT_EQ(board_->Text(), QString());
+    board_->ShowForDerivation();
     QPlainTextEdit* memo = Memo();
     ASSERT_NE(memo, nullptr);
     EXPECT_TRUE(memo->isReadOnly());
