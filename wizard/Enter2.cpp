@@ -31,6 +31,7 @@ Ui::TEnterDlg& TEnterDlg::Form()
     return ui_;
 }
 
+// FormCreate and ConnectHandlers run from here only, once the controls exist.
 void TEnterDlg::BuildPages()
 {
     pagesBuilt_ = true;
@@ -52,14 +53,14 @@ void TEnterDlg::setVisible(bool visible)
 
 void TEnterDlg::ConnectHandlers()
 {
-    connect(Form().PriorBtn, &QPushButton::clicked, this, &TEnterDlg::PriorBtnClick);
-    connect(Form().NextBtn, &QPushButton::clicked, this, &TEnterDlg::NextBtnClick);
-    connect(Form().CancelBtn, &QPushButton::clicked, this, &TEnterDlg::CancelBtnClick);
-    connect(Form().Pak1Combo, &QComboBox::currentIndexChanged, this, &TEnterDlg::Pak1ComboChange);
-    connect(Form().Button3, &QPushButton::clicked, this, &TEnterDlg::VariantsBtn);
-    connect(Form().CoeffBtn, &QPushButton::clicked, this, &TEnterDlg::CoeffBtnClick);
-    connect(Form().VarsBtn, &QPushButton::clicked, this, &TEnterDlg::VarsBtnClick);
-    connect(Form().VarSpin, &QSpinBox::valueChanged, this, &TEnterDlg::VarSpinChange);
+    connect(ui_.PriorBtn, &QPushButton::clicked, this, &TEnterDlg::PriorBtnClick);
+    connect(ui_.NextBtn, &QPushButton::clicked, this, &TEnterDlg::NextBtnClick);
+    connect(ui_.CancelBtn, &QPushButton::clicked, this, &TEnterDlg::CancelBtnClick);
+    connect(ui_.Pak1Combo, &QComboBox::currentIndexChanged, this, &TEnterDlg::Pak1ComboChange);
+    connect(ui_.Button3, &QPushButton::clicked, this, &TEnterDlg::VariantsBtn);
+    connect(ui_.CoeffBtn, &QPushButton::clicked, this, &TEnterDlg::CoeffBtnClick);
+    connect(ui_.VarsBtn, &QPushButton::clicked, this, &TEnterDlg::VarsBtnClick);
+    connect(ui_.VarSpin, &QSpinBox::valueChanged, this, &TEnterDlg::VarSpinChange);
 }
 
 int TEnterDlg::Execute()

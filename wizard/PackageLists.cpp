@@ -23,15 +23,15 @@ void TEnterDlg::FormCreate()
     // The rows of one package stand together: each name once, in table order.
     for (size_t row = 0; row < PackageTable.size(); ++row) {
         if (row == 0 || PackageTable[row].Name != PackageTable[row - 1].Name)
-            Form().Pak1Combo->addItem(NameText(PackageTable[row].Name));
+            ui_.Pak1Combo->addItem(NameText(PackageTable[row].Name));
     }
     for (size_t row = 1; row < ConnectorTable.size(); ++row)
-        Form().Conn1Combo->addItem(NameText(ConnectorTable[row].Name));
+        ui_.Conn1Combo->addItem(NameText(ConnectorTable[row].Name));
     for (size_t row = 1; row < ControlElementTable.size(); ++row)
-        Form().Cont1Combo->addItem(NameText(ControlElementTable[row].Name));
-    ChooseNothing(*Form().Pak1Combo);
-    ChooseNothing(*Form().Conn1Combo);
-    ChooseNothing(*Form().Cont1Combo);
+        ui_.Cont1Combo->addItem(NameText(ControlElementTable[row].Name));
+    ChooseNothing(*ui_.Pak1Combo);
+    ChooseNothing(*ui_.Conn1Combo);
+    ChooseNothing(*ui_.Cont1Combo);
 }
 
 void TEnterDlg::FillPinsCombo(QComboBox& packages, QComboBox& pins)
