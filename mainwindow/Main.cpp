@@ -93,6 +93,9 @@ void TMainForm::SetUpControls()
 
     // Hidden until results exist.
     ui.DaleeBtn->hide();
+    // Enter presses the command that has the focus, as Space does.
+    for (QPushButton* command : {ui.EnterBtn, ui.DaleeBtn, ui.ExitBtn, ui.Best1Btn})
+        command->setAutoDefault(true);
 
     // The tab order is the order of creation, which follows the window: the
     // commands, the notebook's tabs, then the controls of each page. (An explicit

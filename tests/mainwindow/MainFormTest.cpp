@@ -255,6 +255,24 @@ TEST_F(MainFormTest, ExitAsksFirstAndOnlyYesCloses)
     EXPECT_FALSE(form->isVisible());
 }
 
+// A focused command answers Enter, keypad Enter and Space alike.
+TEST_F(MainFormTest, EnterAndSpacePressTheFocusedCommand)
+{
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys{
+        {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_Space, Qt::NoModifier}};
+    for (const auto& [key, modifiers] : keys) {
+        fake.boxes.confirmAnswers = {false};
+        const size_t shownBefore = fake.boxes.shown.size();
+        ui().ExitBtn->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(ui().ExitBtn, key, modifiers);
+        ASSERT_EQ(fake.boxes.shown.size(), shownBefore + 1) << "key " << key;
+        EXPECT_EQ(fake.boxes.shown.back().text, QStringLiteral("Вы действительно хотите завершить работу?"));
+        EXPECT_TRUE(form->isVisible());
+    }
+}
+
 struct HandOffCase {
     const char* name;
     QString icCount;
