@@ -2,8 +2,10 @@
 // is started as a child process many times, alternately, on the offscreen
 // platform, and ends by itself once its main window has been drawn. Reports
 // the medians of the wall time and of the peak resident memory, and their
-// ratios against the goal of at most 1.15.
-// Usage: startup_bench [RUNS]   (the two programs are looked for beside it)
+// ratios against the goal of at most 1.15. The start window's visible part
+// alone is timed as well: how far the program stands from that floor is what
+// deferring its hidden controls could still gain.
+// Usage: startup_bench [RUNS]   (the three programs are looked for beside it)
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -83,19 +85,23 @@ int main(int argc, char** argv)
     const std::filesystem::path here = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     const std::string program = (here / "startup_program").string();
     const std::string minimal = (here / "startup_minimal").string();
+    const std::string visibleOnly = (here / "startup_visible_only").string();
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
     try {
-        // One start of each first, untimed, so that both find the libraries in the page cache.
+        // One start of each first, untimed, so that all find the libraries in the page cache.
         RunOnce(program);
         RunOnce(minimal);
-        TSeries programRuns, minimalRuns;
+        RunOnce(visibleOnly);
+        TSeries programRuns, minimalRuns, visibleRuns;
         for (int i = 0; i < runs; ++i) {
             programRuns.Add(RunOnce(program));
             minimalRuns.Add(RunOnce(minimal));
+            visibleRuns.Add(RunOnce(visibleOnly));
         }
         const double programWall = Median(programRuns.wallMs), minimalWall = Median(minimalRuns.wallMs);
         const double programPeak = Median(programRuns.peakMiB), minimalPeak = Median(minimalRuns.peakMiB);
+        const double visibleWall = Median(visibleRuns.wallMs), visiblePeak = Median(visibleRuns.peakMiB);
         std::printf("Start until the main window is shown (offscreen), median of %d runs each\n", runs);
         std::printf("%-22s %12s %16s\n", "", "wall time", "peak memory");
         std::printf("%-22s %9.1f ms %12.1f MiB\n", "minimal Qt program", minimalWall, minimalPeak);
@@ -103,6 +109,9 @@ int main(int argc, char** argv)
         std::printf("%-22s %12.3f %16.3f\n", "ratio", programWall / minimalWall, programPeak / minimalPeak);
         std::printf("goal: ratio <= %.2f; wall time %s, peak memory %s\n", kGoal,
                     Verdict(programWall / minimalWall), Verdict(programPeak / minimalPeak));
+        std::printf("\n%-22s %9.1f ms %12.1f MiB\n", "visible part only", visibleWall, visiblePeak);
+        std::printf("%-22s %12.3f %16.3f\n", "ratio (the floor)", visibleWall / minimalWall,
+                    visiblePeak / minimalPeak);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "startup_bench: %s\n", e.what());
         return 1;
