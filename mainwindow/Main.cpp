@@ -88,9 +88,6 @@ void TMainForm::SetUpControls()
     ui.GridPanel->SetCaptionColor(QColor(0, 0, 255));
     ui.GridPanel->SetCaption(QStringLiteral("Для выполнения работы нажмите кнопку \"Начать\""));
 
-    SetUpResultsGrid();
-    SetUpReferenceGrid();
-
     // Hidden until results exist.
     ui.DaleeBtn->hide();
     // Enter presses the command that has the focus, as Space does.
@@ -98,16 +95,40 @@ void TMainForm::SetUpControls()
         command->setAutoDefault(true);
 
     // The tab order is the order of creation, which follows the window: the
-    // commands, the notebook's tabs, then the controls of each page. (An explicit
+    // commands, the notebook's tabs, then the controls of each page; the two
+    // tables, made later, are put in their places when made. (An explicit
     // order from the notebook to a control on one of its pages would tie the
     // focus chain into two loops.)
 
     ui.EnterBtn->setFocus();
 }
 
+TStringGrid& TMainForm::Grid()
+{
+    if (grid_ == nullptr) {
+        grid_ = new TStringGrid(ui.GridPanel);
+        // Made last, the table takes its place in the tab order by hand.
+        setTabOrder(ui.Best1Btn, grid_);
+        SetUpResultsGrid();
+    }
+    return *grid_;
+}
+
+TStringGrid& TMainForm::Grid2()
+{
+    if (grid2_ == nullptr) {
+        grid2_ = new TStringGrid(ui.ReferencePage);
+        setTabOrder(ui.ChartPage->PakCombo, grid2_);
+        SetUpReferenceGrid();
+    }
+    return *grid2_;
+}
+
 void TMainForm::SetUpResultsGrid()
 {
-    TStringGrid& grid = *ui.Grid;
+    TStringGrid& grid = *grid_;
+    grid.setObjectName(QStringLiteral("Grid"));
+    grid.setAccessibleName(QStringLiteral("Результаты"));
     grid.setFont(DesignFont(u"Arial Cyr", 13));
     grid.SetRowHeight(RowHeight);
     grid.setItemDelegate(new TResultsCellDelegate(&grid));
@@ -120,17 +141,30 @@ void TMainForm::SetUpResultsGrid()
     grid.installEventFilter(this);
     for (QWidget* surface : grid.PointerSurfaces())
         surface->installEventFilter(this);
+    OfferCopying(grid);
+    grid.hide();
+    ArrangeGrids();
+}
+
+// Ctrl+C in a table puts the selected cells on the clipboard.
+void TMainForm::OfferCopying(TStringGrid& grid)
+{
+    connect(&grid, &TStringGrid::CopyRequested, this, [this](const QString& text) { platform_.clipboard.SetText(text); });
 }
 
 void TMainForm::SetUpReferenceGrid()
 {
-    TStringGrid& grid = *ui.Grid2;
+    TStringGrid& grid = *grid2_;
+    grid.setObjectName(QStringLiteral("Grid2"));
+    grid.setAccessibleName(QStringLiteral("Справочник"));
     grid.SetHeadingRow(false);
     grid.setFont(DesignFont(u"Arial Cyr", 13));
     grid.SetRowHeight(RowHeight);
     grid.SetDefaultColumnWidth(ReferenceDefaultColumnWidth);
     grid.SetShape(2, ReferenceRowCount);
+    OfferCopying(grid);
     grid.hide();
+    ArrangeGrids();
 }
 
 void TMainForm::ConnectHandlers()
@@ -141,9 +175,6 @@ void TMainForm::ConnectHandlers()
     connect(ui.Best1Btn, &QPushButton::clicked, this, &TMainForm::Best1BtnClick);
     connect(ui.Notebook, &QTabWidget::currentChanged, this, &TMainForm::NotebookChange);
     connect(ui.ChartPage, &TChartPage::PakComboChanged, this, &TMainForm::PakComboChange);
-    for (TStringGrid* grid : {ui.Grid, ui.Grid2})
-        connect(grid, &TStringGrid::CopyRequested, this,
-                [this](const QString& text) { platform_.clipboard.SetText(text); });
 }
 
 void TMainForm::AttachWindows(TEnterDlg& enterDlg, TCalcBoard& calcBoard)
@@ -151,7 +182,10 @@ void TMainForm::AttachWindows(TEnterDlg& enterDlg, TCalcBoard& calcBoard)
     enterDlg_ = &enterDlg;
     calcBoard_ = &calcBoard;
     runWizard_ = [this] { return enterDlg_->Execute(); };
-    connect(&enterDlg, &TEnterDlg::HighlightCleared, ui.Grid->viewport(), qOverload<>(&QWidget::update));
+    connect(&enterDlg, &TEnterDlg::HighlightCleared, this, [this] {
+        if (grid_ != nullptr)
+            grid_->viewport()->update();
+    });
 }
 
 void TMainForm::FormCreate()
@@ -185,10 +219,13 @@ void TMainForm::ArrangeGrids()
         ui.ResultsPage->layout()->setGeometry(ui.ResultsPage->rect());
     }
     const QSize gridPanel = ui.GridPanel->size();
-    PlaceGrid(*ui.Grid, QSize(client.width() - 2 * GridMargin, client.height() - 2 * GridMargin), client,
-              gridPanel);
+    if (grid_ != nullptr)
+        PlaceGrid(*grid_, QSize(client.width() - 2 * GridMargin, client.height() - 2 * GridMargin), client,
+                  gridPanel);
 
-    TStringGrid& reference = *ui.Grid2;
+    if (grid2_ == nullptr)
+        return;
+    TStringGrid& reference = *grid2_;
     const int scrollBarWidth = reference.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &reference);
     const QSize referenceSize(scrollBarWidth + 3 * ReferenceDefaultColumnWidth + 206,
                               (reference.RowHeight() + 1) * reference.RowCount() + 2);
@@ -219,18 +256,19 @@ void TMainForm::ShowResults()
 void TMainForm::BuildTables()
 {
     if (!ResultsReady) {
-        ui.Grid->hide();
+        if (grid_ != nullptr)
+            grid_->hide();
         return;
     }
     FillResultsGrid();
-    ui.Grid->show();
+    Grid().show();
     FillReferenceGrid();
-    ui.Grid2->show();
+    Grid2().show();
 
     ui.DaleeBtn->show();
     ui.Best1Btn->setEnabled(true);
     ui.Notebook->setCurrentIndex(ResultsPageIndex);
-    ui.Grid->setFocus();
+    Grid().setFocus();
     ui.ChartPage->ShowResultControls();
     ArrangeGrids();
     RefreshChart();
@@ -239,7 +277,7 @@ void TMainForm::BuildTables()
 
 void TMainForm::FillResultsGrid()
 {
-    TStringGrid& grid = *ui.Grid;
+    TStringGrid& grid = Grid();
     grid.SetShape(ResultColumnCount, VariantCount + 1);
     for (int c = 0; c < ResultColumnCount; ++c)
         grid.SetCell(c, 0, FromUtf8(ResultHeadings[static_cast<size_t>(c)]));
@@ -254,7 +292,7 @@ void TMainForm::FillResultsGrid()
 
 void TMainForm::FillReferenceGrid()
 {
-    TStringGrid& grid = *ui.Grid2;
+    TStringGrid& grid = Grid2();
     grid.SetColumnWidth(0, ReferenceTitleColumnWidth);
     for (int r = 0; r < ReferenceRowCount; ++r) {
         grid.SetCell(0, r, FromUtf8(ReferenceRowTitles[static_cast<size_t>(r)]));
@@ -296,7 +334,7 @@ void TMainForm::NotebookChange()
 void TMainForm::Best1BtnClick()
 {
     HighlightRow = BestVariant;
-    ui.Grid->viewport()->update();
+    Grid().viewport()->update();
 }
 
 void TMainForm::GridMouseMove(QPoint pointInGrid)
@@ -314,7 +352,7 @@ void TMainForm::AnswerInputColumn(const QString& message)
 
 void TMainForm::GridDblClick()
 {
-    AnswerCell(ui.Grid->MouseToCell(QPoint(GridMouseX, GridMouseY)));
+    AnswerCell(Grid().MouseToCell(QPoint(GridMouseX, GridMouseY)));
 }
 
 void TMainForm::AnswerCell(const TGridCell& cell)
@@ -351,7 +389,7 @@ void TMainForm::RefreshChart()
 
 std::string TMainForm::ResultCellText(int column, int row) const
 {
-    return ui.Grid->Cell(column, row).toStdString();
+    return grid_ != nullptr ? grid_->Cell(column, row).toStdString() : std::string();
 }
 
 bool TMainForm::event(QEvent* event)
@@ -374,19 +412,19 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress: {
         auto* surface = static_cast<QWidget*>(watched);
         const QPoint local = static_cast<QMouseEvent*>(event)->position().toPoint();
-        GridMouseMove(surface == ui.Grid ? local : surface->mapTo(ui.Grid, local));
+        GridMouseMove(surface == grid_ ? local : surface->mapTo(grid_, local));
         break;
     }
     case QEvent::MouseButtonDblClick:
         // Once per double-click: it may travel on from a part to the grid.
-        if (watched != ui.Grid)
+        if (watched != grid_)
             GridDblClick();
         break;
     case QEvent::KeyPress: {
         // The keyboard's way to the same answers: Enter on the current cell.
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (watched == ui.Grid && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-            AnswerCell(ui.Grid->CurrentCell());
+        if (watched == grid_ && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            AnswerCell(grid_->CurrentCell());
             return true;
         }
         break;

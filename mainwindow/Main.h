@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Platform.h"
+#include "StringGrid.h"
 #include "ui_MainForm.h"
 
 class TCalcBoard;
@@ -31,6 +32,12 @@ public:
     void SetWizardRun(std::function<int()> run) { runWizard_ = std::move(run); }
 
     Ui::TMainForm ui;
+
+    // The results table (page "Результаты") and the reference table (page
+    // "Справочник"). Both stay hidden until the first results, so each is made
+    // when first reached rather than with the window.
+    TStringGrid& Grid();
+    TStringGrid& Grid2();
 
     // Pointer position at the last movement over the results grid, in the grid's
     // own pixels: a double-click is resolved against it.
@@ -69,6 +76,7 @@ private:
     void SetUpControls();
     void SetUpResultsGrid();
     void SetUpReferenceGrid();
+    void OfferCopying(TStringGrid& grid);
     void ConnectHandlers();
     void FillResultsGrid();
     void FillReferenceGrid();
@@ -77,6 +85,8 @@ private:
     QString HandOffFields() const;
 
     Platform& platform_;
+    TStringGrid* grid_ = nullptr;
+    TStringGrid* grid2_ = nullptr;
     TEnterDlg* enterDlg_ = nullptr;
     TCalcBoard* calcBoard_ = nullptr;
     std::function<int()> runWizard_;

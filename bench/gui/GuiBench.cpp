@@ -119,7 +119,7 @@ template <typename Pick> void TimeRepaints(benchmark::State& state, Pick pick)
         state.SkipWithError("the wizard refused the worked example");
         return;
     }
-    const auto [page, widget] = pick(windows.Form().ui);
+    const auto [page, widget] = pick(windows.Form());
     windows.Form().ui.Notebook->setCurrentWidget(page);
     QApplication::processEvents();
     for (auto _ : state)
@@ -128,16 +128,16 @@ template <typename Pick> void TimeRepaints(benchmark::State& state, Pick pick)
 
 void BM_ResultsTableRepaint(benchmark::State& state)
 {
-    TimeRepaints(state, [](Ui::TMainForm& ui) {
-        return std::pair<QWidget*, QWidget*>(ui.ResultsPage, ui.Grid->viewport());
+    TimeRepaints(state, [](TMainForm& form) {
+        return std::pair<QWidget*, QWidget*>(form.ui.ResultsPage, form.Grid().viewport());
     });
 }
 BENCHMARK(BM_ResultsTableRepaint)->Apply(MedianOfRepetitions);
 
 void BM_ChartRepaint(benchmark::State& state)
 {
-    TimeRepaints(state, [](Ui::TMainForm& ui) {
-        return std::pair<QWidget*, QWidget*>(ui.ChartPage, ui.ChartPage->ICGraph);
+    TimeRepaints(state, [](TMainForm& form) {
+        return std::pair<QWidget*, QWidget*>(form.ui.ChartPage, form.ui.ChartPage->ICGraph);
     });
 }
 BENCHMARK(BM_ChartRepaint)->Apply(MedianOfRepetitions);

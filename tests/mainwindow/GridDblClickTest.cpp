@@ -70,10 +70,10 @@ protected:
         RunWizard();
         // Narrow columns leave room beside the last one.
         for (int c = 1; c < 14; ++c)
-            ui().Grid->SetColumnWidth(c, 30);
+            form->Grid().SetColumnWidth(c, 30);
         QCoreApplication::processEvents();
     }
-    TStringGrid& grid() { return *ui().Grid; }
+    TStringGrid& grid() { return form->Grid(); }
 };
 
 } // namespace

@@ -79,7 +79,7 @@ protected:
         grid().setCurrentIndex(QModelIndex());
     }
 
-    TStringGrid& grid() { return *ui().Grid; }
+    TStringGrid& grid() { return form->Grid(); }
 
     // A cell of the results table in the viewport's pixels; its grid lines lie
     // just beside it.

@@ -52,8 +52,10 @@ TEST_F(MainFormTest, StartsWithTheCaptionTheFourPagesAndOnlyTheStartCommand)
     EXPECT_TRUE(ui().DaleeBtn->isHidden());
     EXPECT_FALSE(ui().Best1Btn->isEnabled());
     EXPECT_EQ(ui().GridPanel->Caption(), QStringLiteral("Для выполнения работы нажмите кнопку \"Начать\""));
-    EXPECT_TRUE(ui().Grid->isHidden());
-    EXPECT_TRUE(ui().Grid2->isHidden());
+    // The tables are made only when first reached, and then hidden as well.
+    EXPECT_TRUE(form->findChildren<TStringGrid*>().isEmpty());
+    EXPECT_TRUE(form->Grid().isHidden());
+    EXPECT_TRUE(form->Grid2().isHidden());
     EXPECT_TRUE(ui().ChartPage->ICGraph->isHidden());
     EXPECT_TRUE(ui().ChartPage->ICPanel->isHidden());
     EXPECT_FALSE(ResultsReady);
@@ -102,12 +104,12 @@ TEST_F(MainFormTest, ControlsStandWhereTheyWereDesignedWithTheirFontsAndHints)
 TEST_F(MainFormTest, EveryControlHasAnAccessibleNameAndTheTabOrderFollowsTheWindow)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{ui().EnterBtn, ui().DaleeBtn, ui().ExitBtn, ui().Notebook,
-                                                      ui().Best1Btn, ui().Grid, ui().Grid2, ui().PaintBox1})
+                                                      ui().Best1Btn, &form->Grid(), &form->Grid2(), ui().PaintBox1})
         EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
 
     const std::vector<QWidget*> order{ui().EnterBtn, ui().DaleeBtn, ui().ExitBtn, ui().Notebook,
-                                      ui().Best1Btn, ui().Grid, ui().ChartPage->YSpin, ui().ChartPage->XSpin,
-                                      ui().ChartPage->PakCombo, ui().Grid2};
+                                      ui().Best1Btn, &form->Grid(), ui().ChartPage->YSpin, ui().ChartPage->XSpin,
+                                      ui().ChartPage->PakCombo, &form->Grid2()};
     const std::vector<int> places = FocusChainPlaces(ui().EnterBtn, order);
     for (size_t i = 0; i < order.size(); ++i)
         EXPECT_GE(places[i], 0) << order[i]->objectName().toStdString();
@@ -125,10 +127,10 @@ TEST_F(MainFormTest, TheTabKeyVisitsEveryCommandAndEachTableOnce)
         std::vector<QWidget*> stops;
     };
     const std::vector<Case> cases{
-        {0, {ui().EnterBtn, ui().DaleeBtn, ui().ExitBtn, ui().Notebook->tabBar(), ui().Best1Btn, ui().Grid}},
+        {0, {ui().EnterBtn, ui().DaleeBtn, ui().ExitBtn, ui().Notebook->tabBar(), ui().Best1Btn, &form->Grid()}},
         {2, {ui().EnterBtn, ui().DaleeBtn, ui().ExitBtn, ui().Notebook->tabBar(), ui().ChartPage->YSpin,
              ui().ChartPage->XSpin, ui().ChartPage->PakCombo}},
-        {3, {ui().EnterBtn, ui().DaleeBtn, ui().ExitBtn, ui().Notebook->tabBar(), ui().Grid2}},
+        {3, {ui().EnterBtn, ui().DaleeBtn, ui().ExitBtn, ui().Notebook->tabBar(), &form->Grid2()}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "page " << c.page);
@@ -155,8 +157,8 @@ TEST_F(MainFormTest, ACancelledFirstRunLeavesTheStartState)
     EXPECT_FALSE(ResultsReady);
     EXPECT_TRUE(ui().DaleeBtn->isHidden());
     EXPECT_FALSE(ui().Best1Btn->isEnabled());
-    EXPECT_TRUE(ui().Grid->isHidden());
-    EXPECT_TRUE(ui().Grid2->isHidden());
+    EXPECT_TRUE(form->Grid().isHidden());
+    EXPECT_TRUE(form->Grid2().isHidden());
     EXPECT_EQ(ui().GridPanel->Caption(), QStringLiteral("Для выполнения работы нажмите кнопку \"Начать\""));
 }
 
@@ -188,19 +190,19 @@ TEST_F(MainFormTest, AFinishedRunShowsTheResultsAndOffersTheNextSteps)
     EXPECT_FALSE(ui().DaleeBtn->isHidden());
     EXPECT_TRUE(ui().Best1Btn->isEnabled());
     EXPECT_EQ(ui().Notebook->currentIndex(), 0);
-    EXPECT_TRUE(ui().Grid->isVisible());
-    EXPECT_FALSE(ui().Grid2->isHidden());
+    EXPECT_TRUE(form->Grid().isVisible());
+    EXPECT_FALSE(form->Grid2().isHidden());
     EXPECT_FALSE(ui().ChartPage->ICGraph->isHidden());
     EXPECT_FALSE(ui().ChartPage->ICPanel->isHidden());
     EXPECT_TRUE(ui().GridPanel->Caption().isEmpty());
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    EXPECT_EQ(QApplication::focusWidget(), ui().Grid);
+    EXPECT_EQ(QApplication::focusWidget(), &form->Grid());
 
     // A later cancelled run keeps all of it.
     CancelWizard();
     EXPECT_TRUE(ResultsReady);
     EXPECT_FALSE(ui().DaleeBtn->isHidden());
-    EXPECT_EQ(ui().Grid->RowCount(), 14);
+    EXPECT_EQ(form->Grid().RowCount(), 14);
 }
 
 TEST_F(MainFormTest, ResizingKeepsExitAboveTheBottomAndTheTablesInsideTheirPanels)
@@ -221,12 +223,12 @@ TEST_F(MainFormTest, ResizingKeepsExitAboveTheBottomAndTheTablesInsideTheirPanel
 
         ui().Notebook->setCurrentIndex(3);
         const QSize client = ui().ReferencePage->size();
-        const QRect place = ui().Grid2->geometry();
+        const QRect place = form->Grid2().geometry();
         ui().Notebook->setCurrentIndex(0);
         EXPECT_EQ(ui().ExitBtn->y(), form->height() - 31 - 10);
-        EXPECT_EQ(ui().Grid->geometry(), ui().GridPanel->rect().adjusted(10, 10, -10, -10));
+        EXPECT_EQ(form->Grid().geometry(), ui().GridPanel->rect().adjusted(10, 10, -10, -10));
 
-        const int scrollBar = ui().Grid2->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ui().Grid2);
+        const int scrollBar = form->Grid2().style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &form->Grid2());
         const QSize reference(scrollBar + 3 * 80 + 206, 230);
         EXPECT_EQ(place.y(), (client.height() - reference.height()) / 2);
         EXPECT_EQ(place.height(), 230);

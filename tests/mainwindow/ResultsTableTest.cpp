@@ -64,9 +64,9 @@ const std::vector<TRow> LongConnectorRows{
     {"10", "1", "На гориз", "170x200", "7", "14", "2", "45x200x178", "125x178x230", "4М   (250x194x257)", "2.3", "12.46", "0.0002", "2.5"},
 };
 
-void ExpectTable(const TMainForm& form, const std::vector<TRow>& rows)
+void ExpectTable(TMainForm& form, const std::vector<TRow>& rows)
 {
-    const TStringGrid& grid = *form.ui.Grid;
+    const TStringGrid& grid = form.Grid();
     ASSERT_EQ(grid.ColumnCount(), 14);
     ASSERT_EQ(grid.RowCount(), static_cast<int>(rows.size()) + 1);
     for (int c = 0; c < 14; ++c)
@@ -85,9 +85,9 @@ TEST_F(MainFormTest, TheWorkedExampleFillsEveryCellOfThirteenVariants)
     ASSERT_EQ(VariantCount, 13);
     ExpectTable(*form, WorkedExampleRows);
     // What the grid shows is what the texts say.
-    EXPECT_EQ(ui().Grid->horizontalHeaderItem(8)->text(), QStringLiteral("Корпус (L*H*B)         "));
-    EXPECT_EQ(ui().Grid->verticalHeaderItem(12)->text(), QStringLiteral("13"));
-    EXPECT_EQ(ui().Grid->item(0, 8)->text(), QStringLiteral("2,5М (250x194x157)"));
+    EXPECT_EQ(form->Grid().horizontalHeaderItem(8)->text(), QStringLiteral("Корпус (L*H*B)         "));
+    EXPECT_EQ(form->Grid().verticalHeaderItem(12)->text(), QStringLiteral("13"));
+    EXPECT_EQ(form->Grid().item(0, 8)->text(), QStringLiteral("2,5М (250x194x157)"));
     // Cells never written read as empty.
     EXPECT_EQ(form->ResultCellText(14, 1), "");
     EXPECT_EQ(form->ResultCellText(3, 14), "");
@@ -97,11 +97,11 @@ TEST_F(MainFormTest, TheWorkedExampleFillsEveryCellOfThirteenVariants)
 TEST_F(MainFormTest, ASecondRunWithFewerVariantsLeavesNothingOfTheOldRows)
 {
     RunWizard();
-    ASSERT_EQ(ui().Grid->RowCount(), 14);
+    ASSERT_EQ(form->Grid().RowCount(), 14);
     RunWizard(LongConnectorInputs());
     ASSERT_EQ(VariantCount, 10);
     ExpectTable(*form, LongConnectorRows);
-    EXPECT_EQ(ui().Grid->rowCount(), 10);
+    EXPECT_EQ(form->Grid().rowCount(), 10);
     EXPECT_EQ(form->ResultCellText(1, 11), "");
     EXPECT_EQ(form->ResultCellText(0, 13), "");
 }
@@ -113,7 +113,7 @@ TEST_F(MainFormTest, ASingleVariantLeavesTheHeadingsAndOneRow)
     many.icCount = QStringLiteral("1600"); // only one board size gives a block that fits a housing
     RunWizard(many);
     ASSERT_EQ(VariantCount, 1);
-    EXPECT_EQ(ui().Grid->RowCount(), 2);
+    EXPECT_EQ(form->Grid().RowCount(), 2);
     for (int c = 0; c < 14; ++c) {
         EXPECT_EQ(form->ResultCellText(c, 0), Headings[static_cast<size_t>(c)]) << "heading " << c;
         EXPECT_NE(form->ResultCellText(c, 1), "") << "column " << c;
@@ -125,7 +125,7 @@ TEST_F(MainFormTest, ASingleVariantLeavesTheHeadingsAndOneRow)
 TEST_F(MainFormTest, ColumnWidthsFollowTheHeadingsTrailingBlanksIncluded)
 {
     RunWizard();
-    const TStringGrid& grid = *ui().Grid;
+    const TStringGrid& grid = form->Grid();
     const QFontMetrics metrics(grid.font());
     for (int c = 0; c < 14; ++c)
         EXPECT_EQ(grid.ColumnWidth(c), metrics.horizontalAdvance(QString::fromUtf8(Headings[static_cast<size_t>(c)])) + 15)
@@ -134,7 +134,7 @@ TEST_F(MainFormTest, ColumnWidthsFollowTheHeadingsTrailingBlanksIncluded)
     EXPECT_GT(grid.ColumnWidth(7), grid.ColumnWidth(4) + metrics.horizontalAdvance(QStringLiteral("          ")));
 
     // A width dragged by the user lasts until the next build.
-    ui().Grid->horizontalHeader()->resizeSection(3, 300);
+    form->Grid().horizontalHeader()->resizeSection(3, 300);
     RunWizard();
     EXPECT_EQ(grid.ColumnWidth(4), metrics.horizontalAdvance(QStringLiteral("Nx")) + 15);
 }
@@ -144,7 +144,7 @@ TEST_F(MainFormTest, ColumnWidthsFollowTheHeadingsTrailingBlanksIncluded)
 TEST_F(MainFormTest, TheVariantNumberColumnIsWidenedAndNarrowedByItsBorderInTheHeadingRow)
 {
     RunWizard();
-    TStringGrid& grid = *ui().Grid;
+    TStringGrid& grid = form->Grid();
     auto* corner = grid.findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_NE(corner, nullptr);
     // The pointer goes there in steps, as a hand moves it.
@@ -183,7 +183,7 @@ TEST_F(MainFormTest, TheVariantNumberColumnIsWidenedAndNarrowedByItsBorderInTheH
 TEST_F(MainFormTest, TheResultsGridIsReadOnlyWithFrozenHeadingsAndTheHelpCursor)
 {
     RunWizard();
-    const TStringGrid& grid = *ui().Grid;
+    const TStringGrid& grid = form->Grid();
     EXPECT_EQ(grid.editTriggers(), QAbstractItemView::NoEditTriggers);
     EXPECT_EQ(grid.selectionMode(), QAbstractItemView::ContiguousSelection);
     EXPECT_TRUE(grid.showGrid());
@@ -207,7 +207,7 @@ TEST_F(MainFormTest, TheReferenceTableShowsTheCatalogueRowsNotTheTypedValues)
     typed.connectorLength = QStringLiteral("100");
     typed.controlWidth = QStringLiteral("12");
     RunWizard(typed);
-    const TStringGrid& grid = *ui().Grid2;
+    const TStringGrid& grid = form->Grid2();
     const std::array<std::array<const char*, 2>, 12> rows{{
         {"Параметры установки ИС, мм", ""},
         {"  - Размер по оси X", "19.5"},
@@ -240,7 +240,7 @@ TEST_F(MainFormTest, TheReferenceTableShowsTheCatalogueRowsNotTheTypedValues)
 TEST_F(MainFormTest, CtrlCCopiesTheSelectedCellsOfEitherTableAsTabSeparatedText)
 {
     RunWizard();
-    TStringGrid& grid = *ui().Grid;
+    TStringGrid& grid = form->Grid();
     QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
     // With nothing selected the clipboard keeps what it holds.
     grid.clearSelection();
@@ -253,7 +253,7 @@ TEST_F(MainFormTest, CtrlCCopiesTheSelectedCellsOfEitherTableAsTabSeparatedText)
     ASSERT_EQ(fake.clipboard.texts.size(), 1);
     EXPECT_EQ(fake.clipboard.texts[0], QStringLiteral("1.58\t7.61\n2.2\t12.46"));
 
-    TStringGrid& reference = *ui().Grid2;
+    TStringGrid& reference = form->Grid2();
     reference.setRangeSelected(QTableWidgetSelectionRange(1, 0, 4, 0), true);
     QApplication::sendEvent(&reference, &copy);
     ASSERT_EQ(fake.clipboard.texts.size(), 2);
@@ -271,9 +271,9 @@ TEST_F(MainFormTest, TheTablesTextsAreReadableThroughAccessibility)
         QString rowHeading;
     };
     const std::vector<Case> cases{
-        {ui().Grid, 0, 1, QStringLiteral("На верт"), QStringLiteral("1")},
-        {ui().Grid, 12, 12, QStringLiteral("2.4"), QStringLiteral("13")},
-        {ui().Grid2, 1, 0, QStringLiteral("19.5"), QStringLiteral("  - Размер по оси X")},
+        {&form->Grid(), 0, 1, QStringLiteral("На верт"), QStringLiteral("1")},
+        {&form->Grid(), 12, 12, QStringLiteral("2.4"), QStringLiteral("13")},
+        {&form->Grid2(), 1, 0, QStringLiteral("19.5"), QStringLiteral("  - Размер по оси X")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.grid->objectName().toStdString());
@@ -290,7 +290,7 @@ TEST_F(MainFormTest, TheTablesTextsAreReadableThroughAccessibility)
         EXPECT_EQ(rowHeadings[0]->text(QAccessible::Name), c.rowHeading);
         ReleaseHeaderCells(rowHeadings);
     }
-    QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(ui().Grid)->tableInterface()->cellAt(0, 9);
+    QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(&form->Grid())->tableInterface()->cellAt(0, 9);
     const QList<QAccessibleInterface*> headings = cell->tableCellInterface()->columnHeaderCells();
     ASSERT_EQ(headings.size(), 1);
     EXPECT_EQ(headings[0]->text(QAccessible::Name), QStringLiteral("m, кг "));
