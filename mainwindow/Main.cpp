@@ -9,8 +9,8 @@
 #include <QTabBar>
 
 #include "CalculationBoard.h"
-#include "Fonts.h"
 #include "Enter2.h"
+#include "Fonts.h"
 #include "Maindef.h"
 #include "NextProgram.h"
 #include "QtPlatform.h"

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
-#include <QPixmap>
 #include <QLocale>
+#include <QPixmap>
 
 #include <clocale>
 
