@@ -36,8 +36,8 @@ public:
         ResetDesignStore();
         form_.AttachWindows(wizard_, calcBoard_);
         form_.showMaximized();
-        TypeWorkedIcData(wizard_.Form());
-        TypeWorkedBlockData(wizard_.Form());
+        TypeIcData(wizard_.Form());
+        TypeBlockData(wizard_.Form());
         QApplication::processEvents();
     }
 

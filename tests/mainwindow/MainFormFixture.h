@@ -19,37 +19,7 @@
 #include "FakePlatform.h"
 #include "Main.h"
 #include "Maindef.h"
-
-// What a student types and chooses in the wizard; the defaults are the worked
-// example: package "2102" with 8 pins, 100 ICs, construction "Разъемная",
-// connector "ГРПМШ1-45", control element "Колодка", all weights 1.
-struct TWizardInputs {
-    QString icCount = QStringLiteral("100");
-    int package = 0; // position in the package list
-    int pins = 0;    // position in the pins list
-    QString icMass = QStringLiteral("1.1");
-    QString sizeX = QStringLiteral("19.5");
-    QString sizeY = QStringLiteral("6.8");
-    QString pitchX = QStringLiteral("22.5");
-    QString pitchY = QStringLiteral("12.5");
-    int construction = 0;
-    QString thickness = QStringLiteral("1");
-    QString spacing = QStringLiteral("7");
-    QString marginX = QStringLiteral("5");
-    int connector = 0;
-    QString connectorMass = QStringLiteral("41");
-    QString connectorLength = QStringLiteral("102");
-    QString connectorHeight = QStringLiteral("9");
-    QString connectorWidth = QStringLiteral("22.5");
-    int control = 0;
-    QString controlMass = QStringLiteral("10");
-    QString controlHeight = QStringLiteral("13");
-    QString controlWidth = QStringLiteral("12.5");
-    QString phi1 = QStringLiteral("1");
-    QString phi2 = QStringLiteral("1");
-    QString phi3 = QStringLiteral("1");
-    QString phi8 = QStringLiteral("1");
-};
+#include "WorkedExample.h"
 
 // The worked example with connector 7, "ГРПП72" (155 x 15 x 9.1 mm, 63 g), which
 // is too long for the short side of three board sizes: ten variants, not thirteen.
@@ -97,34 +67,11 @@ protected:
         dlg.FormActivate();
         dlg.NextBtnClick(); // introduction
         dlg.NextBtnClick(); // schemes
-        u.N1Edit->setText(in.icCount);
-        u.Pak1Combo->setCurrentIndex(in.package);
-        dlg.Pak1ComboChange();
-        u.Nzv1Combo->setCurrentIndex(in.pins);
-        u.mIcEdit->setText(in.icMass);
-        u.LxEdit->setText(in.sizeX);
-        u.LyEdit->setText(in.sizeY);
-        u.TxEdit->setText(in.pitchX);
-        u.TyEdit->setText(in.pitchY);
+        TypeIcData(u, in);
         dlg.NextBtnClick();
-        u.Type1Combo->setCurrentIndex(in.construction);
-        u.Hpp1Edit->setText(in.thickness);
-        u.rPlatesEdit->setText(in.spacing);
-        u.X1Edit->setText(in.marginX);
-        u.Conn1Combo->setCurrentIndex(in.connector);
-        u.ConnMEdit->setText(in.connectorMass);
-        u.ConnLEdit->setText(in.connectorLength);
-        u.ConnHEdit->setText(in.connectorHeight);
-        u.ConnBEdit->setText(in.connectorWidth);
-        u.Cont1Combo->setCurrentIndex(in.control);
-        u.ContMEdit->setText(in.controlMass);
-        u.ContHEdit->setText(in.controlHeight);
-        u.ContBEdit->setText(in.controlWidth);
+        TypeBlockData(u, in);
         dlg.NextBtnClick();
-        u.Phi1Edit->setText(in.phi1);
-        u.Phi2Edit->setText(in.phi2);
-        u.Phi3Edit->setText(in.phi3);
-        u.Phi8Edit->setText(in.phi8);
+        TypeWeights(u, in);
         dlg.NextBtnClick(); // the enumeration
         dlg.NextBtnClick(); // the best variant
         dlg.NextBtnClick(); // "Готово!"

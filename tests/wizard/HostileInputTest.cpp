@@ -52,8 +52,8 @@ protected:
     {
         ResetDesignStore();
         fake.boxes.Forget();
-        TypeWorkedIcData(ui);
-        TypeWorkedBlockData(ui);
+        ::TypeIcData(ui);
+        ::TypeBlockData(ui);
         for (QLineEdit* weight : {ui.Phi1Edit, ui.Phi2Edit, ui.Phi3Edit, ui.Phi8Edit})
             weight->setText("1");
         ui.Y1Edit->clear();

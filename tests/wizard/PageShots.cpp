@@ -52,8 +52,8 @@ int main(int argc, char** argv)
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     FakePlatform fake;
     TEnterDlg dialog(fake.platform);
-    TypeWorkedIcData(dialog.Form());
-    TypeWorkedBlockData(dialog.Form());
+    TypeIcData(dialog.Form());
+    TypeBlockData(dialog.Form());
     dialog.show();
     dialog.FormActivate();
     for (int page = 0; page < TEnterDlg::PageCount; ++page) {

@@ -26,13 +26,13 @@ void WizardTest::Choose(QComboBox& list, const QString& text)
 
 void WizardTest::TypeIcData()
 {
-    TypeWorkedIcData(ui);
+    ::TypeIcData(ui);
     ASSERT_EQ(ui.Nzv1Combo->currentText(), "8");
 }
 
 void WizardTest::TypeBlockData()
 {
-    TypeWorkedBlockData(ui);
+    ::TypeBlockData(ui);
     for (const QComboBox* list : {ui.Type1Combo, ui.Conn1Combo, ui.Cont1Combo})
         ASSERT_GE(list->currentIndex(), 0) << list->objectName().toStdString();
 }

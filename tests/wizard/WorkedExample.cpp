@@ -5,31 +5,40 @@ void ChooseEntry(QComboBox& list, const QString& text)
     list.setCurrentIndex(list.findText(text));
 }
 
-void TypeWorkedIcData(Ui::TEnterDlg& ui)
+// Choosing a package fills the pins list, which is then chosen from.
+void TypeIcData(Ui::TEnterDlg& ui, const TWizardInputs& in)
 {
-    ui.N1Edit->setText("100");
-    ChooseEntry(*ui.Pak1Combo, "2102");
-    ChooseEntry(*ui.Nzv1Combo, "8");
-    ui.mIcEdit->setText("1.1");
-    ui.LxEdit->setText("19.5");
-    ui.LyEdit->setText("6.8");
-    ui.TxEdit->setText("22.5");
-    ui.TyEdit->setText("12.5");
+    ui.N1Edit->setText(in.icCount);
+    ui.Pak1Combo->setCurrentIndex(in.package);
+    ui.Nzv1Combo->setCurrentIndex(in.pins);
+    ui.mIcEdit->setText(in.icMass);
+    ui.LxEdit->setText(in.sizeX);
+    ui.LyEdit->setText(in.sizeY);
+    ui.TxEdit->setText(in.pitchX);
+    ui.TyEdit->setText(in.pitchY);
 }
 
-void TypeWorkedBlockData(Ui::TEnterDlg& ui)
+void TypeBlockData(Ui::TEnterDlg& ui, const TWizardInputs& in)
 {
-    ChooseEntry(*ui.Type1Combo, "Разъемная");
-    ui.Hpp1Edit->setText("1");
-    ui.rPlatesEdit->setText("7");
-    ChooseEntry(*ui.Conn1Combo, "ГРПМШ1-45");
-    ui.ConnMEdit->setText("41");
-    ui.ConnLEdit->setText("102");
-    ui.ConnHEdit->setText("9");
-    ui.ConnBEdit->setText("22.5");
-    ChooseEntry(*ui.Cont1Combo, "Колодка");
-    ui.ContMEdit->setText("10");
-    ui.ContHEdit->setText("13");
-    ui.ContBEdit->setText("12.5");
-    ui.X1Edit->setText("5");
+    ui.Type1Combo->setCurrentIndex(in.construction);
+    ui.Hpp1Edit->setText(in.thickness);
+    ui.rPlatesEdit->setText(in.spacing);
+    ui.X1Edit->setText(in.marginX);
+    ui.Conn1Combo->setCurrentIndex(in.connector);
+    ui.ConnMEdit->setText(in.connectorMass);
+    ui.ConnLEdit->setText(in.connectorLength);
+    ui.ConnHEdit->setText(in.connectorHeight);
+    ui.ConnBEdit->setText(in.connectorWidth);
+    ui.Cont1Combo->setCurrentIndex(in.control);
+    ui.ContMEdit->setText(in.controlMass);
+    ui.ContHEdit->setText(in.controlHeight);
+    ui.ContBEdit->setText(in.controlWidth);
+}
+
+void TypeWeights(Ui::TEnterDlg& ui, const TWizardInputs& in)
+{
+    ui.Phi1Edit->setText(in.phi1);
+    ui.Phi2Edit->setText(in.phi2);
+    ui.Phi3Edit->setText(in.phi3);
+    ui.Phi8Edit->setText(in.phi8);
 }
