@@ -1,5 +1,7 @@
 #include "ResultTexts.h"
 
+#include <optional>
+
 #include "Maindef.h"
 #include "VariantTexts.h"
 
@@ -80,26 +82,29 @@ std::string ReferenceValueFor(int row)
     const TIcPackage& ic = PackageTable.at(static_cast<size_t>(PackageIndex));
     const TConnector& connector = ConnectorTable.at(static_cast<size_t>(ConnectorType));
     const TControlElement& control = ControlElementTable.at(static_cast<size_t>(ControlType));
-    switch (row) {
-    case 1:
-        return FormatFixed(ic.SizeX, 7, 1);
-    case 2:
-        return FormatFixed(ic.SizeY, 7, 1);
-    case 3:
-        return FormatFixed(ic.PitchX, 7, 1);
-    case 4:
-        return FormatFixed(ic.PitchY, 7, 1);
-    case 6:
-        return FormatFixed(connector.Length, 7, 1);
-    case 7:
-        return FormatFixed(connector.Height, 7, 1);
-    case 9:
-        return FormatFixed(ic.MarginX, 7, 1);
-    case 10:
-        return FormatFixed(connector.Width, 7, 1);
-    case 11:
-        return FormatFixed(control.Width, 7, 1);
-    default:
-        return {};
-    }
+    const std::optional<Extended> value = [&]() -> std::optional<Extended> {
+        switch (row) {
+        case 1:
+            return ic.SizeX;
+        case 2:
+            return ic.SizeY;
+        case 3:
+            return ic.PitchX;
+        case 4:
+            return ic.PitchY;
+        case 6:
+            return connector.Length;
+        case 7:
+            return connector.Height;
+        case 9:
+            return ic.MarginX;
+        case 10:
+            return connector.Width;
+        case 11:
+            return control.Width;
+        default:
+            return std::nullopt; // the group titles have no value
+        }
+    }();
+    return value ? FormatFixed(*value, 7, 1) : std::string();
 }
