@@ -37,24 +37,40 @@ Extended AreaVertical(const TIcPackage& row, int32_t nX, int32_t nY)
     return fx * fy * 0.0001L;
 }
 
+namespace {
+
+// The arrays of one package of the pair, and how many points they hold.
+struct TPackageSeries {
+    TChartArray& pinsH;
+    TChartArray& areaH;
+    TChartArray& pinsV;
+    TChartArray& areaV;
+    int32_t& count;
+};
+
+void AddPoint(const TPackageSeries& series, const TIcPackage& row, int32_t nX, int32_t nY)
+{
+    if (series.count >= ChartPointCapacity)
+        return;
+    const auto i = static_cast<std::size_t>(++series.count);
+    series.pinsH[i] = row.Pins;
+    series.pinsV[i] = row.Pins;
+    series.areaH[i] = AreaHorizontal(row, nX, nY);
+    series.areaV[i] = AreaVertical(row, nX, nY);
+}
+
+} // namespace
+
 TChartPointCounts FillChartArrays(const TPackagePair& pair, int32_t nX, int32_t nY)
 {
     TChartPointCounts counts;
+    const TPackageSeries first{Pins1H, Area1H, Pins1V, Area1V, counts.First};
+    const TPackageSeries second{Pins2H, Area2H, Pins2V, Area2V, counts.Second};
     for (const TIcPackage& row : PackageTable) {
-        if (row.Name == pair.First && counts.First < ChartPointCapacity) {
-            const auto i = static_cast<std::size_t>(++counts.First);
-            Pins1H[i] = row.Pins;
-            Pins1V[i] = row.Pins;
-            Area1H[i] = AreaHorizontal(row, nX, nY);
-            Area1V[i] = AreaVertical(row, nX, nY);
-        }
-        if (row.Name == pair.Second && counts.Second < ChartPointCapacity) {
-            const auto i = static_cast<std::size_t>(++counts.Second);
-            Pins2H[i] = row.Pins;
-            Pins2V[i] = row.Pins;
-            Area2H[i] = AreaHorizontal(row, nX, nY);
-            Area2V[i] = AreaVertical(row, nX, nY);
-        }
+        if (row.Name == pair.First)
+            AddPoint(first, row, nX, nY);
+        if (row.Name == pair.Second)
+            AddPoint(second, row, nX, nY);
     }
     return counts;
 }
