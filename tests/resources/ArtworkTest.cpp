@@ -117,6 +117,18 @@ TEST(Artwork, SchemePicturePaths)
     }
 }
 
+// The icon as the build renders it for the window icon: on transparency.
+QImage RenderOnTransparent(QSvgRenderer& renderer, int side)
+{
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter);
+    painter.end();
+    return image;
+}
+
 // The board fills most of the square, the corners stay transparent.
 void ExpectIconShape(const QImage& image)
 {
@@ -136,14 +148,8 @@ TEST(Artwork, AppIconIsSquareAndScalable)
     ASSERT_TRUE(renderer.isValid());
     const QSize size = renderer.defaultSize();
     EXPECT_EQ(size.width(), size.height());
-    for (int side : {16, 32, 256}) {
-        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        renderer.render(&painter);
-        painter.end();
-        ExpectIconShape(image);
-    }
+    for (int side : {16, 32, 256})
+        ExpectIconShape(RenderOnTransparent(renderer, side));
 }
 
 // The window icon's bitmaps are the scalable icon rendered at build time.
@@ -158,13 +164,7 @@ TEST(Artwork, WindowIconBitmapsAreTheIconAtTheirSides)
         const QImage compiled(reinterpret_cast<const uchar*>(bitmap.pixels), bitmap.side, bitmap.side,
                               QImage::Format_ARGB32_Premultiplied);
         ExpectIconShape(compiled);
-        QImage rendered(bitmap.side, bitmap.side, QImage::Format_ARGB32_Premultiplied);
-        rendered.fill(Qt::transparent);
-        QPainter painter(&rendered);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter);
-        painter.end();
-        EXPECT_EQ(compiled, rendered) << bitmap.side;
+        EXPECT_EQ(compiled, RenderOnTransparent(renderer, bitmap.side)) << bitmap.side;
     }
     EXPECT_GE(previousSide, 64);
 }
