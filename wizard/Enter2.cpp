@@ -36,7 +36,6 @@ void TEnterDlg::BuildPages()
 {
     pagesBuilt_ = true;
     ui_.setupUi(this);
-    setFixedSize(kClientSize);
     ApplyWizardFonts(ui_, *this);
     ui_.Image1->SetArtwork(QString::fromLatin1(artwork::kSchemesPicture),
                            QSize(artwork::kSchemesWidth, artwork::kSchemesHeight));
