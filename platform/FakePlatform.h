@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <utility>
 #include <vector>
 
 #include "Platform.h"
@@ -67,11 +68,45 @@ public:
     void ShowTopic(QWidget*, const QString& contextString) override { topics << contextString; }
 };
 
-// All four doubles together, handing out a Platform that refers to them.
+class FakeFileDialogs : public IFileDialogs {
+public:
+    struct Asked {
+        QString caption;
+        QString start; // the folder, or the proposed path
+        QString filter;
+    };
+    // Answers of the coming choosers, in order; a cancel when the script is empty.
+    std::deque<QString> answers;
+    std::vector<Asked> asked;
+
+    QString OpenFileName(QWidget*, const QString& caption, const QString& folder, const QString& filter) override
+    {
+        return Answer({caption, folder, filter});
+    }
+    QString SaveFileName(QWidget*, const QString& caption, const QString& proposal,
+                         const QString& filter) override
+    {
+        return Answer({caption, proposal, filter});
+    }
+
+private:
+    QString Answer(Asked question)
+    {
+        asked.push_back(std::move(question));
+        if (answers.empty())
+            return QString();
+        QString answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+// All the doubles together, handing out a Platform that refers to them.
 struct FakePlatform {
     FakeMessageBoxes boxes;
     FakeClipboard clipboard;
     FakeProgramStarter programs;
     FakeHelpViewer help;
-    Platform platform{boxes, clipboard, programs, help};
+    FakeFileDialogs files;
+    Platform platform{boxes, clipboard, programs, help, files};
 };

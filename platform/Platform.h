@@ -45,9 +45,23 @@ public:
     virtual void ShowTopic(QWidget* parent, const QString& contextString) = 0;
 };
 
+// The desktop's file choosers. Each returns the chosen file's path, or an empty
+// string when the student cancels. A filter is written as Qt writes it:
+// "Описание (*.ext)".
+class IFileDialogs {
+public:
+    virtual ~IFileDialogs() = default;
+    virtual QString OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
+                                 const QString& filter) = 0;
+    // The proposal is a full path: its folder opens, its name stands ready.
+    virtual QString SaveFileName(QWidget* parent, const QString& caption, const QString& proposal,
+                                 const QString& filter) = 0;
+};
+
 struct Platform {
     IMessageBoxes& boxes;
     IClipboard& clipboard;
     IProgramStarter& programs;
     IHelpViewer& help;
+    IFileDialogs& files;
 };

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
@@ -57,6 +58,18 @@ void QtMessageBoxes::Error(QWidget* parent, const QString& text)
 void QtMessageBoxes::Beep()
 {
     QApplication::beep();
+}
+
+QString QtFileDialogs::OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
+                                    const QString& filter)
+{
+    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+}
+
+QString QtFileDialogs::SaveFileName(QWidget* parent, const QString& caption, const QString& proposal,
+                                    const QString& filter)
+{
+    return QFileDialog::getSaveFileName(parent, caption, proposal, filter);
 }
 
 void QtClipboard::SetText(const QString& text)

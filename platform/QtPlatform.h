@@ -52,10 +52,19 @@ private:
     QString setting_;
 };
 
+class QtFileDialogs : public IFileDialogs {
+public:
+    QString OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
+                         const QString& filter) override;
+    QString SaveFileName(QWidget* parent, const QString& caption, const QString& proposal,
+                         const QString& filter) override;
+};
+
 struct QtPlatform {
     QtMessageBoxes boxes;
     QtClipboard clipboard;
     QtProgramStarter programs;
     QtHelpViewer help{boxes};
-    Platform platform{boxes, clipboard, programs, help};
+    QtFileDialogs files;
+    Platform platform{boxes, clipboard, programs, help, files};
 };
