@@ -31,8 +31,12 @@ QMessageBox::StandardButton ShowBox(QWidget* parent, QMessageBox::Icon icon, con
     box.setTextFormat(Qt::PlainText);
     if (QAbstractButton* yes = box.button(QMessageBox::Yes))
         yes->setText(QStringLiteral("Да"));
-    if (QAbstractButton* no = box.button(QMessageBox::No))
+    if (QAbstractButton* no = box.button(QMessageBox::No)) {
         no->setText(QStringLiteral("Нет"));
+        // Every question's "Да" throws work away: Enter and Esc must not.
+        box.setDefaultButton(QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+    }
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
