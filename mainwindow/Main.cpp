@@ -1,5 +1,6 @@
 #include "Main.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -302,8 +303,32 @@ void TMainForm::FillReferenceGrid()
 
 void TMainForm::ExitBtnClick()
 {
-    if (platform_.boxes.Confirm(this, QStringLiteral("Вы действительно хотите завершить работу?")))
-        close();
+    if (ConfirmLeaving())
+        CloseWithoutQuestion();
+}
+
+bool TMainForm::ConfirmLeaving()
+{
+    return platform_.boxes.Confirm(this, QStringLiteral("Вы действительно хотите завершить работу?"));
+}
+
+void TMainForm::CloseWithoutQuestion()
+{
+    leavingDecided_ = true;
+    close();
+    leavingDecided_ = false;
+}
+
+// With results on the screen the close box and the window manager's keys ask as
+// "Выход" does: one key must not throw the work away. A command that has decided
+// or asked already closes without a second question.
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    if (!leavingDecided_ && ResultsReady && !ConfirmLeaving()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 QString TMainForm::HandOffFields() const
@@ -319,7 +344,7 @@ void TMainForm::DaleeBtnClick()
 {
     platform_.clipboard.SetText(HandOffFields());
     platform_.programs.StartDetached(NextProgramFileName);
-    close();
+    CloseWithoutQuestion();
 }
 
 void TMainForm::NotebookChange()

@@ -69,6 +69,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -83,6 +84,10 @@ private:
     void AnswerCell(const TGridCell& cell);
     void AnswerInputColumn(const QString& message);
     QString HandOffFields() const;
+    // "Вы действительно хотите завершить работу?"; true for "Да".
+    bool ConfirmLeaving();
+    // Closes the window for a command that needs no question (or has asked it).
+    void CloseWithoutQuestion();
 
     Platform& platform_;
     TStringGrid* grid_ = nullptr;
@@ -90,4 +95,5 @@ private:
     TEnterDlg* enterDlg_ = nullptr;
     TCalcBoard* calcBoard_ = nullptr;
     std::function<int()> runWizard_;
+    bool leavingDecided_ = false;
 };

@@ -7,6 +7,7 @@
 #include <QTabBar>
 
 #include <algorithm>
+#include <deque>
 
 #include "MainFormFixture.h"
 #include "NextProgram.h"
@@ -256,6 +257,54 @@ TEST_F(MainFormTest, ExitAsksFirstAndOnlyYesCloses)
     EXPECT_EQ(fake.boxes.shown.size(), 2u);
     EXPECT_FALSE(form->isVisible());
 }
+
+// Every way out of the window: with results on the screen each asks once,
+// except "Далее", which hands the work on.
+struct LeavingCase {
+    const char* name;
+    bool withResults;
+    enum { CloseBox, Exit, Dalee } way;
+    std::deque<bool> answers;
+    size_t questions;
+    bool closed;
+    friend void PrintTo(const LeavingCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class Leaving : public MainFormTest, public ::testing::WithParamInterface<LeavingCase> {};
+
+TEST_P(Leaving, AsksOnceWhereWorkWouldBeLost)
+{
+    const LeavingCase& c = GetParam();
+    if (c.withResults)
+        RunWizard();
+    fake.boxes.confirmAnswers = c.answers;
+    switch (c.way) {
+    case LeavingCase::CloseBox:
+        form->close(); // the close request of the close box, Alt+F4 or the system menu
+        break;
+    case LeavingCase::Exit:
+        form->ExitBtnClick();
+        break;
+    case LeavingCase::Dalee:
+        form->DaleeBtnClick();
+        break;
+    }
+    ASSERT_EQ(fake.boxes.shown.size(), c.questions);
+    for (const FakeMessageBoxes::Shown& box : fake.boxes.shown)
+        EXPECT_EQ(box.text, QStringLiteral("Вы действительно хотите завершить работу?"));
+    EXPECT_EQ(form->isVisible(), !c.closed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, Leaving,
+    ::testing::Values(LeavingCase{"CloseBoxBeforeResults", false, LeavingCase::CloseBox, {}, 0, true},
+                      LeavingCase{"CloseBoxWithResultsAnsweredNo", true, LeavingCase::CloseBox, {false}, 1, false},
+                      LeavingCase{"CloseBoxWithResultsAnsweredYes", true, LeavingCase::CloseBox, {true}, 1, true},
+                      LeavingCase{"ExitBeforeResultsAnsweredYes", false, LeavingCase::Exit, {true}, 1, true},
+                      LeavingCase{"ExitWithResultsAnsweredNo", true, LeavingCase::Exit, {false}, 1, false},
+                      LeavingCase{"ExitWithResultsAnsweredYes", true, LeavingCase::Exit, {true, true}, 1, true},
+                      LeavingCase{"DaleeWithResults", true, LeavingCase::Dalee, {}, 0, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A focused command answers Enter, keypad Enter and Space alike.
 TEST_F(MainFormTest, EnterAndSpacePressTheFocusedCommand)
