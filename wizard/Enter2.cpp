@@ -74,6 +74,7 @@ void TEnterDlg::FormActivate()
     modalResult_ = 0;
     Form().Notebook->setCurrentIndex(0);
     UpdateButtons();
+    FocusPageEntry();
     HighlightRow = NoHighlightRow;
     emit HighlightCleared();
 }

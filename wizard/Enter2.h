@@ -53,6 +53,8 @@ public:
     // Prepares a page reached forward.
     void EnterPage(int page);
     void UpdateButtons();
+    // Gives the focus to the first input of the page shown, or to the forward button.
+    void FocusPageEntry();
     void FillPinsCombo(QComboBox& packages, QComboBox& pins);
     // The row of PackageTable chosen by a package name and a position in its pins list.
     int32_t FindPackageRow(const QString& name, int position) const;

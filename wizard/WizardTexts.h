@@ -10,8 +10,8 @@ inline constexpr char kSpacingTooSmall[] =
     "Для обеспечения в блоке режима естественной\n\rконвекции  расстояние  между  ФЯ выбирается\n\rболее 6..8 мм. ";
 inline constexpr char kNoVariant[] = "Для блока не найдено вариантов!\nНеобходимо изменить исходные данные.";
 inline constexpr char kCancelQuestion[] = "Вы действительно хотите прервать выполнение работы?";
-// NextBtn's caption on the last page.
-inline constexpr char kFinishCaption[] = "Готово!";
+// NextBtn's caption on the last page, with its mnemonic.
+inline constexpr char kFinishCaption[] = "&Готово!";
 
 inline constexpr char kSchemesTopic[] = "IDH_KOMPTYPES";
 inline constexpr char kWeightsTopic[] = "IDH_COEFF";

@@ -19,6 +19,7 @@
 #include "FakePlatform.h"
 #include "Main.h"
 #include "Maindef.h"
+#include "Mnemonics.h"
 #include "WorkedExample.h"
 
 // The worked example with connector 7, "ГРПП72" (155 x 15 x 9.1 mm, 63 g), which

@@ -77,10 +77,10 @@ TEST_F(MainFormTest, ControlsStandWhereTheyWereDesignedWithTheirFontsAndHints)
     EXPECT_EQ(ui().BtnPanel->height(), 47);
     EXPECT_EQ(ui().Best1Btn->geometry(), QRect(24, 6, 230, 33));
 
-    EXPECT_EQ(ui().EnterBtn->text(), QStringLiteral("Начать..."));
-    EXPECT_EQ(ui().DaleeBtn->text(), QStringLiteral("Далее"));
-    EXPECT_EQ(ui().ExitBtn->text(), QStringLiteral("Выход"));
-    EXPECT_EQ(ui().Best1Btn->text(), QStringLiteral("Выделить наилучший вариант"));
+    EXPECT_EQ(WithoutMnemonic(ui().EnterBtn->text()), QStringLiteral("Начать..."));
+    EXPECT_EQ(WithoutMnemonic(ui().DaleeBtn->text()), QStringLiteral("Далее"));
+    EXPECT_EQ(WithoutMnemonic(ui().ExitBtn->text()), QStringLiteral("Выход"));
+    EXPECT_EQ(WithoutMnemonic(ui().Best1Btn->text()), QStringLiteral("Выделить наилучший вариант"));
     EXPECT_EQ(ui().EnterBtn->toolTip(), QStringLiteral("Нажмите, чтобы начать работу"));
     EXPECT_EQ(ui().DaleeBtn->toolTip(), QStringLiteral("Нажмите, чтобы продолжить работу"));
     EXPECT_EQ(ui().ExitBtn->toolTip(), QStringLiteral("Выход из программы"));

@@ -28,7 +28,7 @@ TEST_F(Navigation, OpeningShowsTheFirstPageAndRemovesTheBestVariantMark)
 
     EXPECT_EQ(Page(), kIntroPage);
     EXPECT_FALSE(ui.PriorBtn->isEnabled());
-    EXPECT_EQ(ui.NextBtn->text(), kNextCaption);
+    EXPECT_EQ(WithoutMnemonic(ui.NextBtn->text()), kNextCaption);
     EXPECT_EQ(HighlightRow, NoHighlightRow);
     EXPECT_EQ(cleared.count(), 1);
     EXPECT_EQ(dialog.ModalResult(), 0);
@@ -78,14 +78,14 @@ TEST_F(Navigation, TheLastPageOffersToFinishAndLeavingItRestoresTheCaption)
     TypeIcData();
     TypeBlockData();
     StepForwardTo(kClosingPage);
-    EXPECT_EQ(ui.NextBtn->text(), kFinishCaption);
-    EXPECT_EQ(dialog.SavedNextCaption(), kNextCaption);
+    EXPECT_EQ(WithoutMnemonic(ui.NextBtn->text()), kFinishCaption);
+    EXPECT_EQ(WithoutMnemonic(dialog.SavedNextCaption()), kNextCaption);
 
     Back();
-    EXPECT_EQ(ui.NextBtn->text(), kNextCaption);
+    EXPECT_EQ(WithoutMnemonic(ui.NextBtn->text()), kNextCaption);
     Next();
-    EXPECT_EQ(ui.NextBtn->text(), kFinishCaption);
-    EXPECT_EQ(dialog.SavedNextCaption(), kNextCaption);
+    EXPECT_EQ(WithoutMnemonic(ui.NextBtn->text()), kFinishCaption);
+    EXPECT_EQ(WithoutMnemonic(dialog.SavedNextCaption()), kNextCaption);
 }
 
 TEST_F(Navigation, FinishingEndsTheRunWithOkAndTheNextRunStartsAfresh)
@@ -98,8 +98,8 @@ TEST_F(Navigation, FinishingEndsTheRunWithOkAndTheNextRunStartsAfresh)
     EXPECT_EQ(dialog.ModalResult(), TEnterDlg::ModalResultOk);
     EXPECT_EQ(dialog.result(), TEnterDlg::ModalResultOk);
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(ui.NextBtn->text(), kNextCaption);
-    EXPECT_EQ(dialog.SavedNextCaption(), kNextCaption);
+    EXPECT_EQ(WithoutMnemonic(ui.NextBtn->text()), kNextCaption);
+    EXPECT_EQ(WithoutMnemonic(dialog.SavedNextCaption()), kNextCaption);
     EXPECT_GE(VariantCount, 1);
     EXPECT_GE(BestVariant, 1);
     EXPECT_LE(BestVariant, VariantCount);
@@ -108,9 +108,9 @@ TEST_F(Navigation, FinishingEndsTheRunWithOkAndTheNextRunStartsAfresh)
     dialog.FormActivate();
     EXPECT_EQ(dialog.ModalResult(), 0);
     EXPECT_EQ(Page(), kIntroPage);
-    EXPECT_EQ(ui.NextBtn->text(), kNextCaption);
+    EXPECT_EQ(WithoutMnemonic(ui.NextBtn->text()), kNextCaption);
     StepForwardTo(kClosingPage);
-    EXPECT_EQ(ui.NextBtn->text(), kFinishCaption);
+    EXPECT_EQ(WithoutMnemonic(ui.NextBtn->text()), kFinishCaption);
 }
 
 TEST_F(Navigation, TextsChoicesAndTheChosenVariantStayForTheNextRun)
@@ -191,13 +191,13 @@ TEST_F(Navigation, EndingARunOnTheLastPageLeavesTheOrdinaryCaptionForTheNext)
     TypeBlockData();
     for (const auto& end : endings) {
         StepForwardTo(kClosingPage);
-        ASSERT_EQ(ui.NextBtn->text(), kFinishCaption);
+        ASSERT_EQ(WithoutMnemonic(ui.NextBtn->text()), kFinishCaption);
         end();
         ASSERT_FALSE(dialog.isVisible());
         dialog.show();
         dialog.FormActivate();
-        EXPECT_EQ(ui.NextBtn->text(), kNextCaption);
-        EXPECT_EQ(dialog.SavedNextCaption(), kNextCaption);
+        EXPECT_EQ(WithoutMnemonic(ui.NextBtn->text()), kNextCaption);
+        EXPECT_EQ(WithoutMnemonic(dialog.SavedNextCaption()), kNextCaption);
     }
 }
 

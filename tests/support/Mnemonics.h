@@ -1,0 +1,21 @@
+// Captions carry the marker of their Alt+letter key ("&Далее"); the student sees
+// and a screen reader reads them without it.
+#pragma once
+
+#include <QKeySequence>
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+// The caption as shown: "&x" is x, "&&" a single "&".
+QString WithoutMnemonic(const QString& caption);
+
+struct TShownMnemonic {
+    QString owner; // the object name of the button or label
+    QKeySequence key;
+};
+
+// The Alt+letter keys of the buttons and field labels that the window shows now;
+// an empty key where a caption has no marker.
+QList<TShownMnemonic> ShownMnemonics(const QWidget& window);
