@@ -1,11 +1,13 @@
 #include "Main.h"
 
 #include <QCloseEvent>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QStyle>
 #include <QTabBar>
 
@@ -63,6 +65,7 @@ TMainForm::TMainForm(Platform& platform, QWidget* parent) : QMainWindow(parent),
 {
     ui.setupUi(this);
     SetUpControls();
+    SetUpKeys();
     ConnectHandlers();
     FormCreate();
 }
@@ -102,6 +105,54 @@ void TMainForm::SetUpControls()
     // focus chain into two loops.)
 
     ui.EnterBtn->setFocus();
+}
+
+// Ctrl+Tab and Ctrl+PgDn turn to the next page, with Shift or PgUp to the one
+// before, whichever control has the focus: the package list and the count spins
+// would take these keys for themselves. F6 turns to the calculation window.
+// The keys belong to this window's controls only: as a window shortcut they
+// would also answer in the calculation window, a tool window of this one, and
+// clash with its own.
+void TMainForm::SetUpKeys()
+{
+    const auto addKey = [this](const QKeySequence& key, auto action) {
+        auto* shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, action);
+    };
+    const std::pair<QKeySequence, int> pageKeys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
+    };
+    for (const auto& [key, step] : pageKeys)
+        addKey(key, [this, step = step] { TurnPage(step); });
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_F6), QKeySequence(Qt::SHIFT | Qt::Key_F6)}) {
+        addKey(key, [this] {
+            if (CalcWindowShown && calcBoard_)
+                calcBoard_->BringToFront();
+        });
+    }
+}
+
+void TMainForm::TurnPage(int step)
+{
+    const int count = ui.Notebook->count();
+    ui.Notebook->setCurrentIndex((ui.Notebook->currentIndex() + step + count) % count);
+    // The focus leaves with the old page for the new one's first control; on a
+    // page without one it would sit unseen on the page itself: the tabs take it.
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus || !focus->isVisible() || focus->focusPolicy() == Qt::NoFocus)
+        ui.Notebook->tabBar()->setFocus(Qt::TabFocusReason);
+}
+
+void TMainForm::ReturnToTable(bool toExplainedCell)
+{
+    activateWindow();
+    if (toExplainedCell)
+        Grid().SetCurrentCell(explainedCell_);
+    Grid().setFocus(Qt::OtherFocusReason);
 }
 
 TStringGrid& TMainForm::Grid()
@@ -183,6 +234,8 @@ void TMainForm::AttachWindows(TEnterDlg& enterDlg, TCalcBoard& calcBoard)
     enterDlg_ = &enterDlg;
     calcBoard_ = &calcBoard;
     runWizard_ = [this] { return enterDlg_->Execute(); };
+    connect(&calcBoard, &TCalcBoard::Dismissed, this, [this] { ReturnToTable(true); });
+    connect(&calcBoard, &TCalcBoard::TableRequested, this, [this] { ReturnToTable(false); });
     connect(&enterDlg, &TEnterDlg::HighlightCleared, this, [this] {
         if (grid_ != nullptr)
             grid_->viewport()->update();
@@ -395,6 +448,7 @@ void TMainForm::AnswerCell(const TGridCell& cell)
         AnswerInputColumn(QStringLiteral("Корпус выбирается программой по размерам\n\rвнутреннего объема блока"));
         return;
     default:
+        explainedCell_ = cell;
         calcBoard_->ShowForDerivation();
         calcBoard_->ExplainCell(cell.column, cell.row,
                                 [this](int column, int row) { return ResultCellText(column, row); });

@@ -75,6 +75,12 @@ protected:
 
 private:
     void SetUpControls();
+    void SetUpKeys();
+    // Turns the notebook by step pages, round from the last to the first.
+    void TurnPage(int step);
+    // The results table takes the focus back from the calculation window; on the
+    // cell explained there when asked.
+    void ReturnToTable(bool toExplainedCell);
     void SetUpResultsGrid();
     void SetUpReferenceGrid();
     void OfferCopying(TStringGrid& grid);
@@ -96,4 +102,6 @@ private:
     TCalcBoard* calcBoard_ = nullptr;
     std::function<int()> runWizard_;
     bool leavingDecided_ = false;
+    // The cell whose derivation the calculation window shows.
+    TGridCell explainedCell_;
 };

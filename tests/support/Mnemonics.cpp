@@ -2,7 +2,16 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QTest>
 #include <QWidget>
+
+void PressKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    if (key > Qt::Key_ydiaeresis && key < Qt::Key_Escape)
+        QTest::sendKeyEvent(QTest::Click, target, key, QString(QChar(key)).toLower(), modifiers);
+    else
+        QTest::keyClick(target, key, modifiers);
+}
 
 QString WithoutMnemonic(const QString& caption)
 {

@@ -5,8 +5,13 @@
 #include <QKeySequence>
 #include <QList>
 #include <QString>
+#include <Qt>
 
 class QWidget;
+
+// One key pressed and let go as the platform sends it: a letter beyond ASCII (a
+// Cyrillic one) comes with its text, as from a Russian keyboard.
+void PressKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // The caption as shown: "&x" is x, "&&" a single "&".
 QString WithoutMnemonic(const QString& caption);

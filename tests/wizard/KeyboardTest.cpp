@@ -37,12 +37,7 @@ protected:
     }
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QWidget* target = Focus() ? Focus() : &dialog;
-        // A letter beyond ASCII comes with its text, as from a Russian keyboard.
-        if (key > Qt::Key_ydiaeresis && key < Qt::Key_Escape)
-            QTest::sendKeyEvent(QTest::Click, target, key, QString(QChar(key)).toLower(), modifiers);
-        else
-            QTest::keyClick(target, key, modifiers);
+        PressKey(Focus() ? Focus() : &dialog, key, modifiers);
     }
     // Tabs forward until the control has the focus; fails when it is never reached.
     void TabTo(QWidget* control)
