@@ -11,6 +11,7 @@
 #include "Artwork.h"
 #include "CalculationBoard.h"
 #include "Enter2.h"
+#include "FocusFrames.h"
 #include "Fonts.h"
 #include "Main.h"
 #include "QtPlatform.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale::c());
     QApplication app(argc, argv);
     InstallDesignFonts();
+    InstallFocusFrames();
     // QApplication takes the C library's locale from the environment; keep "." there too.
     std::setlocale(LC_NUMERIC, "C");
     // No display name: Qt would append it to every window title.
