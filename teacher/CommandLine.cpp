@@ -59,7 +59,7 @@ std::optional<TNumber> WholeNumber(const std::string& text)
 // Walks the arguments of one command, handing out options and their values.
 class TArguments {
 public:
-    TArguments(const std::vector<std::string>& arguments) : arguments_(arguments) {}
+    explicit TArguments(const std::vector<std::string>& arguments) : arguments_(arguments) {}
 
     bool AtEnd() const { return next_ >= arguments_.size(); }
 
@@ -159,7 +159,7 @@ TRequest ParseCommandLine(const std::vector<std::string>& arguments)
     if (arguments.empty())
         return Fault("не названа команда: assign или answers");
     const std::string& command = arguments.front();
-    if (command == "--help" || command == "-h")
+    if (command == "--help")
         return THelpRequest{};
     if (command == "assign")
         return ParseAssign(arguments);

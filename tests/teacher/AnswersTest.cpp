@@ -103,6 +103,20 @@ TEST(AnswersTest, RefusedFilesAreNamedOnStderrAndTheOthersStillAnswered)
     EXPECT_FALSE(Mentions(err, "b-good"));
 }
 
+// A key of a newer program is passed over, as the program passes it over.
+TEST(AnswersTest, AFileWithUnknownKeysIsAnsweredWithANote)
+{
+    TScratchFolder scratch;
+    QByteArray bytes = WriteDataFile(WorkedExampleTexts());
+    bytes.replace("\"version\": 1,", "\"version\": 1,\n    \"heatSink\": \"none\",");
+    SaveBytes(scratch.Path("newer.lr1"), bytes);
+    const TTeacherRun run = RunTool({"answers", "--csv", scratch.Path("newer.lr1")});
+    EXPECT_EQ(run.status, kAllWell);
+    EXPECT_TRUE(Mentions(run.err, "«heatSink»")) << run.err;
+    ASSERT_EQ(ReadCsv(run.out).size(), 2U);
+    EXPECT_EQ(ReadCsv(run.out)[1][2], "10");
+}
+
 TEST(AnswersTest, FilesAndFoldersAreAnsweredInTheGivenOrder)
 {
     TScratchFolder scratch;
