@@ -15,11 +15,6 @@ struct TDataFileSource {
     std::string shown; // as the teacher named it, or the folder and the name
 };
 
-void Complain(std::ostream& err, const std::string& text)
-{
-    err << "konstr-lr1-teacher: " << text << '\n';
-}
-
 // A folder stands for its data files, in the order of their names.
 bool AddSources(const std::string& argument, std::vector<TDataFileSource>& sources, std::ostream& err)
 {

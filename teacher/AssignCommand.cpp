@@ -79,7 +79,7 @@ TExitStatus RunAssign(const TAssignRequest& request, std::ostream& err)
 {
     const QString folder = QFile::decodeName(request.folder.c_str());
     if (const std::string fault = UnusableFolder(folder); !fault.empty()) {
-        err << "konstr-lr1-teacher: " << fault << '\n';
+        Complain(err, fault);
         return kBadInput;
     }
     const std::vector<TInputTexts> set = DrawAssignmentSet(request.count, request.seed);
@@ -91,7 +91,7 @@ TExitStatus RunAssign(const TAssignRequest& request, std::ostream& err)
     files.emplace_back(QString::fromLatin1(kHandoutName), QByteArray::fromStdString(HandoutText(set, request.count)));
     for (const auto& [name, bytes] : files) {
         if (const std::string fault = WriteNewFile(dir.filePath(name), bytes); !fault.empty()) {
-            err << "konstr-lr1-teacher: " << fault << '\n';
+            Complain(err, fault);
             return kBadInput;
         }
     }

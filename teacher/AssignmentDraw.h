@@ -4,10 +4,10 @@
 // weights, in the texts a student would type.
 #pragma once
 
+#include <cstdint>
+
 #include "InputTexts.h"
 #include "SplitMix64.h"
-
-#include <cstdint>
 
 // The numbers of ICs a block of the lab work carries.
 inline constexpr int32_t kLeastIcCount = 20;

@@ -2,6 +2,11 @@
 
 #include "Commands.h"
 
+void Complain(std::ostream& err, const std::string& text)
+{
+    err << "konstr-lr1-teacher: " << text << '\n';
+}
+
 TExitStatus RunTeacher(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
 {
     return std::visit(
@@ -15,7 +20,7 @@ TExitStatus RunTeacher(const std::vector<std::string>& arguments, std::ostream& 
             } else if constexpr (std::is_same_v<TKind, TAnswersRequest>) {
                 return RunAnswers(request, out, err);
             } else {
-                err << "konstr-lr1-teacher: " << request.message << '\n';
+                Complain(err, request.message);
                 return kBadCommandLine;
             }
         },
