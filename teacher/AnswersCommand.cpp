@@ -25,7 +25,7 @@ bool AddSources(const std::string& argument, std::vector<TDataFileSource>& sourc
     }
     const QDir dir(path);
     const QStringList names = dir.entryList({QStringLiteral("*.") + QLatin1String(kDataFileSuffix)},
-                                            QDir::Files | QDir::Readable, QDir::Name);
+                                            QDir::Files, QDir::Name);
     if (names.isEmpty()) {
         Complain(err, "в папке «" + argument + "» нет файлов данных ." + kDataFileSuffix);
         return false;
