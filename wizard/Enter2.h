@@ -8,6 +8,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "InputChecks.h"
 #include "InputTexts.h"
 #include "Platform.h"
 #include "ui_EnterDlg.h"
@@ -88,9 +89,9 @@ private:
     void ConnectHandlers();
     void SetModalResult(int result);
     void CloseWhenFinished();
-    bool ValidateIcData();
-    bool ValidateBlockData(QString& message);
-    bool ValidateWeights(QString& message);
+    TPageCheck ValidateIcData();
+    TPageCheck ValidateBlockData();
+    TPageCheck ValidateWeights();
 
     Platform& platform_;
     Ui::TEnterDlg ui_;
