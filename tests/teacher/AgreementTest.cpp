@@ -1,6 +1,7 @@
 // The answer key against the program itself: each assignment typed into the real
-// wizard as a student would, the wizard finished, the best variant marked in the
-// main window, and its row of the results table and its derivation of K read.
+// wizard as a student would, or opened with «Открыть...», the wizard finished,
+// the best variant marked in the main window, and its row of the results table
+// and its derivation of K read.
 #include <QDir>
 
 #include "DataFile.h"
@@ -53,40 +54,53 @@ constexpr int kAnsweredColumns[] = {0, 3, 7, 9, 10, 11, 12, 13};
 
 class AgreementTest : public MainFormTest {
 protected:
-    // The whole run of the wizard; false when some step was refused.
-    bool FinishWizardWith(const TInputTexts& in)
+    void SetUp() override
     {
-        wizardRun = [this, in] {
+        MainFormTest::SetUp();
+        ASSERT_EQ(RunTool({"assign", "--count", "16", "--seed", "314", "--out", scratch.Path()}).status, kAllWell);
+        const TTeacherRun run = RunTool({"answers", "--csv", scratch.Path()});
+        ASSERT_EQ(run.status, kAllWell) << run.err;
+        answers = ReadCsv(run.out);
+        ASSERT_EQ(answers.size(), 17U);
+        answers.erase(answers.begin()); // the headings
+    }
+
+    // The whole run of the wizard from its first page, with the texts typed.
+    bool FinishWizardTyping(const TInputTexts& in)
+    {
+        int result = 0;
+        wizardRun = [this, in, &result] {
             TEnterDlg& dlg = *enterDlg;
             dlg.FormActivate();
             TypeIntoWizard(dlg.Form(), in);
-            for (int step = 0; step < 7; ++step)
+            for (int step = 0; step < TEnterDlg::PageCount; ++step)
                 dlg.NextBtnClick();
-            return dlg.ModalResult();
+            return result = dlg.ModalResult();
         };
         form->EnterBtnClick();
-        return fake.boxes.shown.empty() && ResultsReady;
+        return fake.boxes.shown.empty() && result == TEnterDlg::ModalResultOk;
     }
-};
 
-} // namespace
+    // «Открыть...»: the wizard starts on the first page of data with the file's
+    // texts in place, and the student steps through to "Готово!".
+    bool FinishWizardOpening(const std::string& file)
+    {
+        int result = 0;
+        wizardRun = [this, &result] {
+            TEnterDlg& dlg = *enterDlg;
+            dlg.StartRun(wizardFirstPages.back());
+            for (int step = TEnterDlg::IcDataPage; step < TEnterDlg::PageCount; ++step)
+                dlg.NextBtnClick();
+            return result = dlg.ModalResult();
+        };
+        form->OpenDataFile(QString::fromStdString(file));
+        return fake.boxes.shown.empty() && result == TEnterDlg::ModalResultOk;
+    }
 
-TEST_F(AgreementTest, TheAnswersAreTheBestRowsTheProgramShowsForTheSameFiles)
-{
-    TScratchFolder scratch;
-    ASSERT_EQ(RunTool({"assign", "--count", "16", "--seed", "314", "--out", scratch.Path()}).status, kAllWell);
-    const TTeacherRun answers = RunTool({"answers", "--csv", scratch.Path()});
-    ASSERT_EQ(answers.status, kAllWell) << answers.err;
-    const std::vector<TTextRow> rows = ReadCsv(answers.out);
-    ASSERT_EQ(rows.size(), 17U);
-
-    for (size_t i = 1; i < rows.size(); ++i) {
-        const TTextRow& answer = rows[i];
-        SCOPED_TRACE(answer[0]);
-        const TDataFileReading reading = ReadDataFile(QString::fromStdString(answer[0]));
-        ASSERT_TRUE(reading.inputs) << reading.message.toStdString();
-        ASSERT_TRUE(FinishWizardWith(*reading.inputs)) << fake.boxes.LastText().toStdString();
-
+    // The marked row of the results table and the last line of its derivation
+    // of K, which puts the normalised values in.
+    void ExpectTheProgramsBestRow(const TTextRow& answer, const TInputTexts& in)
+    {
         ui().Best1Btn->click();
         const int best = HighlightRow;
         ASSERT_GE(best, 1);
@@ -94,14 +108,43 @@ TEST_F(AgreementTest, TheAnswersAreTheBestRowsTheProgramShowsForTheSameFiles)
         for (size_t c = 0; c < std::size(kAnsweredColumns); ++c)
             EXPECT_EQ(answer[2 + c], form->ResultCellText(kAnsweredColumns[c], best)) << "column " << kAnsweredColumns[c];
 
-        // The last line of the derivation of K puts the normalised values in.
         calcBoard->ExplainCell(13, best, [this](int column, int row) { return form->ResultCellText(column, row); });
-        const QStringList lines = calcBoard->Text().split(u'\n');
-        const std::string kLine = lines.last().toStdString();
-        const std::string normalised = "K = " + answer[10] + "*" + reading.inputs->weightMass.toStdString() +
-                                       " + " + answer[11] + "*" + reading.inputs->weightVolume.toStdString() +
-                                       " + " + answer[12] + "*" + reading.inputs->weightFailureRate.toStdString();
+        const std::string kLine = calcBoard->Text().split(u'\n').last().toStdString();
+        const std::string normalised = "K = " + answer[10] + "*" + in.weightMass.toStdString() + " + " + answer[11] +
+                                       "*" + in.weightVolume.toStdString() + " + " + answer[12] + "*" +
+                                       in.weightFailureRate.toStdString();
         EXPECT_EQ(kLine.substr(0, normalised.size()), normalised);
         EXPECT_TRUE(kLine.ends_with(" = " + answer[9])) << kLine;
+    }
+
+    static TInputTexts InputsOf(const std::string& file)
+    {
+        const TDataFileReading reading = ReadDataFile(QString::fromStdString(file));
+        EXPECT_TRUE(reading.inputs) << reading.message.toStdString();
+        return reading.inputs.value_or(TInputTexts{});
+    }
+
+    TScratchFolder scratch;
+    std::vector<TTextRow> answers; // one row per file, in the order of the names
+};
+
+} // namespace
+
+TEST_F(AgreementTest, AnswersAreTheBestRowsWhenTheFilesAreTypedIntoTheWizard)
+{
+    for (const TTextRow& answer : answers) {
+        SCOPED_TRACE(answer[0]);
+        const TInputTexts in = InputsOf(answer[0]);
+        ASSERT_TRUE(FinishWizardTyping(in)) << fake.boxes.LastText().toStdString();
+        ExpectTheProgramsBestRow(answer, in);
+    }
+}
+
+TEST_F(AgreementTest, AnswersAreTheBestRowsWhenTheFilesAreOpenedInTheProgram)
+{
+    for (const TTextRow& answer : answers) {
+        SCOPED_TRACE(answer[0]);
+        ASSERT_TRUE(FinishWizardOpening(answer[0])) << fake.boxes.LastText().toStdString();
+        ExpectTheProgramsBestRow(answer, InputsOf(answer[0]));
     }
 }
