@@ -128,7 +128,8 @@ TEST_F(MainKeyboard, EveryShownLetterIsUniqueOnItsPage)
             seen.insert(shown.key);
         }
     }
-    for (const QPushButton* command : {ui().EnterBtn, ui().DaleeBtn, ui().ExitBtn, ui().Best1Btn})
+    for (const QPushButton* command :
+         {ui().EnterBtn, ui().DaleeBtn, ui().OpenBtn, ui().SaveBtn, ui().ExitBtn, ui().Best1Btn})
         EXPECT_FALSE(QKeySequence::mnemonic(command->text()).isEmpty()) << NameOf(command);
 }
 

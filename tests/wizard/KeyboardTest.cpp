@@ -305,6 +305,12 @@ TEST_F(Keyboard, EachPageStartsOnItsFirstInput)
     }
 }
 
+TEST_F(Keyboard, ARunStartedOnTheDataPageStartsOnItsFirstField)
+{
+    dialog.StartRun(TEnterDlg::IcDataPage);
+    EXPECT_EQ(NameOf(Focus()), "N1Edit");
+}
+
 // The fields take what is typed from the first key: the text the page shows is
 // selected, so a new value replaces it.
 TEST_F(Keyboard, TypingOnEntryReplacesTheFieldsText)
