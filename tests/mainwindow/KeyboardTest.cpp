@@ -92,23 +92,23 @@ TEST_F(MainKeyboard, AltLetterPressesTheCommand)
 {
     grid().setFocus(Qt::TabFocusReason);
     PressKey(&grid(), static_cast<Qt::Key>(u'Л'), Qt::AltModifier);
-    QTest::qWaitFor([] { return HighlightRow == BestVariant; }, 1000);
+    (void)QTest::qWaitFor([] { return HighlightRow == BestVariant; }, 1000);
     EXPECT_EQ(HighlightRow, BestVariant) << "Alt+Л marks the best variant";
 
     int runs = 0;
     wizardRun = [&runs] { return ++runs, TEnterDlg::ModalResultCancel; };
     PressKey(&grid(), static_cast<Qt::Key>(u'Н'), Qt::AltModifier);
-    QTest::qWaitFor([&runs] { return runs == 1; }, 1000);
+    (void)QTest::qWaitFor([&runs] { return runs == 1; }, 1000);
     EXPECT_EQ(runs, 1) << "Alt+Н starts the work";
 
     fake.boxes.confirmAnswers = {false};
     PressKey(FocusWidget(), static_cast<Qt::Key>(u'В'), Qt::AltModifier);
-    QTest::qWaitFor([this] { return !fake.boxes.shown.empty(); }, 1000);
+    (void)QTest::qWaitFor([this] { return !fake.boxes.shown.empty(); }, 1000);
     ASSERT_EQ(fake.boxes.shown.size(), 1u) << "Alt+В asks before leaving";
     EXPECT_TRUE(form->isVisible());
 
     PressKey(FocusWidget(), static_cast<Qt::Key>(u'Д'), Qt::AltModifier);
-    QTest::qWaitFor([this] { return !form->isVisible(); }, 1000);
+    (void)QTest::qWaitFor([this] { return !form->isVisible(); }, 1000);
     EXPECT_EQ(fake.clipboard.texts, QStringList{QStringLiteral("100_1_1_1_1_")}) << "Alt+Д hands the work on";
     EXPECT_FALSE(form->isVisible());
 }

@@ -231,7 +231,7 @@ TEST_P(WizardKeys, ReachTheControlAndDoWhatItsCaptionSays)
     // A button pressed by its letter is let go a moment later, as a click is.
     const QStringList topics = *c.topic ? QStringList{c.topic} : QStringList{};
     const size_t boxes = c.asked ? 1 : 0;
-    QTest::qWaitFor(
+    (void)QTest::qWaitFor(
         [&] { return Page() == c.pageAfter && fake.help.topics == topics && fake.boxes.shown.size() == boxes; }, 1000);
 
     EXPECT_EQ(Page(), c.pageAfter);
@@ -276,7 +276,7 @@ TEST_F(Keyboard, AltGFinishesOnTheLastPage)
     TypeBlockData();
     StepForwardTo(kClosingPage);
     Press(Letter(u'Г'), Qt::AltModifier);
-    QTest::qWaitFor([&] { return !dialog.isVisible(); }, 1000);
+    (void)QTest::qWaitFor([&] { return !dialog.isVisible(); }, 1000);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), TEnterDlg::ModalResultOk);
 }
