@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QStyle>
 #include <QTabBar>
 
@@ -90,8 +91,9 @@ void TMainForm::SetUpControls()
 
     // Hidden until results exist.
     ui.DaleeBtn->hide();
+    ui.ReportBtn->hide();
     // Enter presses the command that has the focus, as Space does.
-    for (QPushButton* command : {ui.EnterBtn, ui.DaleeBtn, ui.ExitBtn, ui.Best1Btn})
+    for (QPushButton* command : {ui.EnterBtn, ui.DaleeBtn, ui.ReportBtn, ui.ExitBtn, ui.Best1Btn})
         command->setAutoDefault(true);
 
     // The tab order is the order of creation, which follows the window: the
@@ -172,6 +174,8 @@ void TMainForm::ConnectHandlers()
     connect(ui.EnterBtn, &QPushButton::clicked, this, &TMainForm::EnterBtnClick);
     connect(ui.ExitBtn, &QPushButton::clicked, this, &TMainForm::ExitBtnClick);
     connect(ui.DaleeBtn, &QPushButton::clicked, this, &TMainForm::DaleeBtnClick);
+    connect(ui.ReportBtn, &QPushButton::clicked, this, &TMainForm::ReportBtnClick);
+    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this, &TMainForm::ReportBtnClick);
     connect(ui.Best1Btn, &QPushButton::clicked, this, &TMainForm::Best1BtnClick);
     connect(ui.Notebook, &QTabWidget::currentChanged, this, &TMainForm::NotebookChange);
     connect(ui.ChartPage, &TChartPage::PakComboChanged, this, &TMainForm::PakComboChange);
@@ -249,6 +253,8 @@ void TMainForm::EnterBtnClick()
 
 void TMainForm::ShowResults()
 {
+    if (enterDlg_ != nullptr)
+        report_.KeepInputs(enterDlg_->Form());
     ResultsReady = true;
     BuildTables();
 }
@@ -266,6 +272,7 @@ void TMainForm::BuildTables()
     Grid2().show();
 
     ui.DaleeBtn->show();
+    ui.ReportBtn->show();
     ui.Best1Btn->setEnabled(true);
     ui.Notebook->setCurrentIndex(ResultsPageIndex);
     Grid().setFocus();
@@ -320,6 +327,14 @@ void TMainForm::DaleeBtnClick()
     platform_.clipboard.SetText(HandOffFields());
     platform_.programs.StartDetached(NextProgramFileName);
     close();
+}
+
+// Ctrl+P as well: nothing while the command is hidden, before the first results.
+void TMainForm::ReportBtnClick()
+{
+    if (ui.ReportBtn->isHidden())
+        return;
+    report_.Run(*ui.ChartPage);
 }
 
 void TMainForm::NotebookChange()

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Platform.h"
+#include "ReportCommand.h"
 #include "StringGrid.h"
 #include "ui_MainForm.h"
 
@@ -51,6 +52,7 @@ public:
     void EnterBtnClick();
     void ExitBtnClick();
     void DaleeBtnClick();
+    void ReportBtnClick();
     void NotebookChange();
     void Best1BtnClick();
     void GridMouseMove(QPoint pointInGrid);
@@ -66,6 +68,9 @@ public:
     // What the results table shows in a cell: row 0 holds the headings, column 0
     // the variant numbers; empty for a cell never written.
     std::string ResultCellText(int column, int row) const;
+
+    // «Отчёт...» with its dialogs.
+    TReportCommand& Report() { return report_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -90,4 +95,5 @@ private:
     TEnterDlg* enterDlg_ = nullptr;
     TCalcBoard* calcBoard_ = nullptr;
     std::function<int()> runWizard_;
+    TReportCommand report_{platform_, *this};
 };

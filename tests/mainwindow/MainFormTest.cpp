@@ -103,11 +103,12 @@ TEST_F(MainFormTest, ControlsStandWhereTheyWereDesignedWithTheirFontsAndHints)
 
 TEST_F(MainFormTest, EveryControlHasAnAccessibleNameAndTheTabOrderFollowsTheWindow)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{ui().EnterBtn, ui().DaleeBtn, ui().ExitBtn, ui().Notebook,
+    for (QWidget* w : std::initializer_list<QWidget*>{ui().EnterBtn, ui().DaleeBtn, ui().ReportBtn, ui().ExitBtn,
+                                                      ui().Notebook,
                                                       ui().Best1Btn, &form->Grid(), &form->Grid2(), ui().PaintBox1})
         EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
 
-    const std::vector<QWidget*> order{ui().EnterBtn, ui().DaleeBtn, ui().ExitBtn, ui().Notebook,
+    const std::vector<QWidget*> order{ui().EnterBtn, ui().DaleeBtn, ui().ReportBtn, ui().ExitBtn, ui().Notebook,
                                       ui().Best1Btn, &form->Grid(), ui().ChartPage->YSpin, ui().ChartPage->XSpin,
                                       ui().ChartPage->PakCombo, &form->Grid2()};
     const std::vector<int> places = FocusChainPlaces(ui().EnterBtn, order);
@@ -127,10 +128,10 @@ TEST_F(MainFormTest, TheTabKeyVisitsEveryCommandAndEachTableOnce)
         std::vector<QWidget*> stops;
     };
     const std::vector<Case> cases{
-        {0, {ui().EnterBtn, ui().DaleeBtn, ui().ExitBtn, ui().Notebook->tabBar(), ui().Best1Btn, &form->Grid()}},
-        {2, {ui().EnterBtn, ui().DaleeBtn, ui().ExitBtn, ui().Notebook->tabBar(), ui().ChartPage->YSpin,
+        {0, {ui().EnterBtn, ui().DaleeBtn, ui().ReportBtn, ui().ExitBtn, ui().Notebook->tabBar(), ui().Best1Btn, &form->Grid()}},
+        {2, {ui().EnterBtn, ui().DaleeBtn, ui().ReportBtn, ui().ExitBtn, ui().Notebook->tabBar(), ui().ChartPage->YSpin,
              ui().ChartPage->XSpin, ui().ChartPage->PakCombo}},
-        {3, {ui().EnterBtn, ui().DaleeBtn, ui().ExitBtn, ui().Notebook->tabBar(), &form->Grid2()}},
+        {3, {ui().EnterBtn, ui().DaleeBtn, ui().ReportBtn, ui().ExitBtn, ui().Notebook->tabBar(), &form->Grid2()}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "page " << c.page);

@@ -1,0 +1,172 @@
+// The command «Отчёт...» in the main window: its place and its keys, the
+// dialog of name and group, the preview, printing, and saving through the
+// file chooser.
+#include <QDir>
+#include <QFile>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+#include <QStandardPaths>
+
+#include <unistd.h>
+
+#include "ReportFile.h"
+#include "ReportTestSupport.h"
+
+namespace {
+
+using ReportCommand = ReportTest;
+
+TEST_F(ReportCommand, StandsBelowDaleeLikeTheOtherCommands)
+{
+    QPushButton& report = *ui().ReportBtn;
+    EXPECT_EQ(report.geometry(), QRect(14, 160, 110, 33));
+    EXPECT_EQ(report.size(), ui().EnterBtn->size());
+    EXPECT_EQ(report.text(), QStringLiteral("Отчё&т..."));
+    EXPECT_EQ(report.accessibleName(), QStringLiteral("Отчёт..."));
+    EXPECT_FALSE(report.toolTip().isEmpty());
+    EXPECT_EQ(report.accessibleDescription(), report.toolTip());
+    EXPECT_TRUE(report.autoDefault());
+}
+
+// Hidden before results, shown with them, and kept through every later state,
+// exactly as «Далее»; Ctrl+P opens the report only when the command shows.
+TEST_F(ReportCommand, FollowsDaleeThroughEveryStateAndCtrlPOnlyWithResults)
+{
+    const auto pressCtrlP = [this] { QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier); };
+    const auto expectAsDalee = [this](const char* state) {
+        EXPECT_EQ(ui().ReportBtn->isVisible(), ui().DaleeBtn->isVisible()) << state;
+    };
+    dialogs.studentAccepted = false;
+
+    expectAsDalee("start");
+    EXPECT_FALSE(ui().ReportBtn->isVisible());
+    pressCtrlP();
+    EXPECT_TRUE(dialogs.studentsShown.empty()) << "Ctrl+P before results";
+
+    CancelWizard();
+    expectAsDalee("first run cancelled");
+    pressCtrlP();
+    EXPECT_TRUE(dialogs.studentsShown.empty()) << "Ctrl+P after a cancelled first run";
+
+    FinishWorkedExample();
+    expectAsDalee("results");
+    EXPECT_TRUE(ui().ReportBtn->isVisible());
+    pressCtrlP();
+    EXPECT_EQ(dialogs.studentsShown.size(), 1u) << "Ctrl+P with results";
+
+    ui().Notebook->setCurrentIndex(2);
+    expectAsDalee("chart page");
+    form->Best1BtnClick();
+    expectAsDalee("best variant marked");
+    CancelWizard();
+    expectAsDalee("second run cancelled");
+    RunWizard(LongConnectorInputs());
+    expectAsDalee("second run finished");
+    EXPECT_EQ(dialogs.previews, 0) << "the dialog of name and group was cancelled";
+}
+
+// The name and group are kept for the rest of the run; a cancel shows nothing.
+TEST_F(ReportCommand, KeepsTheStudentForTheRun)
+{
+    FinishWorkedExample();
+    form->ReportBtnClick();
+    dialogs.studentAccepted = false;
+    form->ReportBtnClick();
+    ASSERT_EQ(dialogs.studentsShown.size(), 2u);
+    EXPECT_TRUE(dialogs.studentsShown[0].name.isEmpty());
+    EXPECT_EQ(dialogs.studentsShown[1].name, QStringLiteral("Иванова Мария"));
+    EXPECT_EQ(dialogs.studentsShown[1].group, QStringLiteral("ЭВС-21"));
+    EXPECT_EQ(dialogs.previews, 1);
+}
+
+TEST_F(ReportCommand, PreviewShowsEveryPage)
+{
+    FinishWorkedExample();
+    int pages = 0;
+    dialogs.inPreview = [&pages](TReportPreview& preview) {
+        preview.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+        preview.Preview->updatePreview();
+        pages = preview.Preview->pageCount();
+        preview.CloseBtn->click();
+    };
+    form->ReportBtnClick();
+    EXPECT_EQ(pages, static_cast<int>(LayoutOnPdf(ReportShown()).pages.size()));
+}
+
+// «Печать...»: the pages go to the printer chosen in the print dialog; a
+// cancelled print dialog prints nothing.
+TEST_F(ReportCommand, PrintsToThePrinterChosen)
+{
+    FinishWorkedExample();
+    const QString printed = folder.filePath(QStringLiteral("printed.pdf"));
+    dialogs.inPreview = [](TReportPreview& preview) { preview.PrintBtn->click(); };
+    form->ReportBtnClick();
+    EXPECT_EQ(dialogs.printDialogs, 1);
+    EXPECT_FALSE(QFileInfo::exists(printed));
+
+    dialogs.choosePrinter = [printed](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+    };
+    form->ReportBtnClick();
+    EXPECT_TRUE(fake.boxes.shown.empty()) << fake.boxes.LastText().toStdString();
+    const QString pages = QString::number(LayoutOnPdf(ReportShown()).pages.size());
+    EXPECT_TRUE(RunTool(QStringLiteral("pdfinfo"), {printed}).contains(QStringLiteral("Pages:           ") + pages));
+}
+
+TEST_F(ReportCommand, ProposesTheDatedNameInTheDocumentsFolder)
+{
+    FinishWorkedExample();
+    SaveReport({});
+    ASSERT_EQ(fake.files.asked.size(), 1u);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString folderProposed = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    EXPECT_EQ(fake.files.asked[0].start,
+              QDir(folderProposed).filePath(QStringLiteral("ЛР1 %1.pdf").arg(QDate::currentDate().toString(Qt::ISODate))));
+    EXPECT_TRUE(fake.files.asked[0].filter.contains(QStringLiteral("*.pdf")));
+    EXPECT_TRUE(fake.boxes.shown.empty());
+}
+
+// A folder that refuses the file: the message names the file, no piece of it
+// is left behind, and the chooser opens again at once with the same path, so
+// another place can be chosen and the report saved there.
+TEST_F(ReportCommand, AFailedSaveNamesTheFileLeavesNothingAndAsksAgain)
+{
+    FinishWorkedExample();
+    struct Case {
+        const char* name;
+        QString folder;
+    };
+    const QString readOnly = folder.filePath(QStringLiteral("read-only"));
+    ASSERT_TRUE(QDir().mkdir(readOnly));
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner));
+    // The superuser writes into any folder that permissions close; the process
+    // file system refuses new files even to it.
+    const QString refusing = geteuid() == 0 ? QStringLiteral("/proc") : readOnly;
+    const std::vector<Case> cases{
+        {"read-only folder", refusing},
+        {"vanished folder", folder.filePath(QStringLiteral("removed"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake.boxes.Forget();
+        fake.files.asked.clear();
+        const QString failing = QDir(c.folder).filePath(QStringLiteral("ЛР1.pdf"));
+        const QString elsewhere = folder.filePath(QStringLiteral("%1.pdf").arg(QString::fromUtf8(c.name)));
+        SaveReport({failing, elsewhere});
+
+        ASSERT_EQ(fake.boxes.shown.size(), 1u);
+        EXPECT_EQ(fake.boxes.shown[0].kind, FakeMessageBoxes::Kind::Error);
+        EXPECT_TRUE(fake.boxes.shown[0].text.contains(QDir::toNativeSeparators(failing)))
+            << fake.boxes.shown[0].text.toStdString();
+        // Neither the file nor the temporary it is written through.
+        EXPECT_TRUE(QDir(c.folder).entryList({QStringLiteral("ЛР1*")}, QDir::AllEntries | QDir::Hidden).isEmpty());
+        ASSERT_EQ(fake.files.asked.size(), 2u);
+        EXPECT_EQ(fake.files.asked[1].start, failing);
+        EXPECT_TRUE(QFileInfo(elsewhere).size() > 0);
+    }
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+} // namespace
