@@ -64,5 +64,7 @@ TReportPreview::TReportPreview(QPrinter& printer, QWidget* parent) : QDialog(par
     connect(ZoomInBtn, &QPushButton::clicked, Preview, [this] { Preview->zoomIn(ZoomStep); });
     connect(ZoomOutBtn, &QPushButton::clicked, Preview, [this] { Preview->zoomOut(ZoomStep); });
     connect(CloseBtn, &QPushButton::clicked, this, &QDialog::accept);
+    // Enter saves, wherever the focus stands in the preview.
+    SaveBtn->setDefault(true);
     SaveBtn->setFocus();
 }

@@ -9,7 +9,9 @@
 
 #include <unistd.h>
 
-#include "ReportFile.h"
+#include "Maindef.h"
+#include "Pngr.h"
+#include "ResultTexts.h"
 #include "ReportTestSupport.h"
 
 namespace {
@@ -167,6 +169,46 @@ TEST_F(ReportCommand, AFailedSaveNamesTheFileLeavesNothingAndAsksAgain)
         EXPECT_TRUE(QFileInfo(elsewhere).size() > 0);
     }
     QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// What the windows show of the work, to compare before and after a report.
+struct TShownWork {
+    std::vector<std::string> cells;
+    int32_t sketchVariant;
+    int32_t highlightRow;
+    int32_t seriesCount;
+    long double stepY;
+
+    bool operator==(const TShownWork&) const = default;
+};
+
+TShownWork ShownWork(TMainForm& form)
+{
+    TShownWork work{{}, SketchVariant, HighlightRow, form.ui.ChartPage->ICGraph->SeriesCount(),
+                    form.ui.ChartPage->ICGraph->StepY()};
+    for (int row = 0; row <= VariantCount; ++row)
+        for (int column = 0; column < ResultColumnCount; ++column)
+            work.cells.push_back(form.ResultCellText(column, row));
+    return work;
+}
+
+TEST_F(ReportCommand, LeavesTheWorkAsItWas)
+{
+    FinishWorkedExample();
+    form->Best1BtnClick();
+    const TShownWork before = ShownWork(*form);
+    dialogs.choosePrinter = [this](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder.filePath(QStringLiteral("printed.pdf")));
+    };
+    dialogs.inPreview = [](TReportPreview& preview) {
+        preview.PrintBtn->click();
+        preview.SaveBtn->click();
+    };
+    fake.files.answers.push_back(QStringLiteral("/proc/ЛР1.pdf"));
+    form->ReportBtnClick();
+    EXPECT_EQ(fake.boxes.shown.size(), 1u) << "the failed save";
+    EXPECT_TRUE(ShownWork(*form) == before);
 }
 
 } // namespace
