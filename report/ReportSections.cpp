@@ -73,13 +73,18 @@ public:
         return static_cast<int>(blocks_.size()) - 1;
     }
 
+    // A paragraph, wrapped at the body's width when longer.
     void Text(const QString& text, const QFont& font, qreal gapBefore = 0, bool keepWithNext = false,
               Qt::Alignment align = Qt::AlignLeft)
     {
-        Add({LineHeight(font), gapBefore, keepWithNext, -1, [=](QPainter& p, const QRectF& r) {
+        const int flags = static_cast<int>(align | Qt::AlignVCenter) | Qt::TextWordWrap;
+        const QFontMetricsF metrics = Metrics(font);
+        const qreal height = metrics.boundingRect(QRectF(0, 0, ReportBodyWidth, 1e6), flags, text).height() +
+                             LineHeight(font) - metrics.height();
+        Add({height, gapBefore, keepWithNext, -1, [=](QPainter& p, const QRectF& r) {
                  p.setFont(font);
                  p.setPen(Qt::black);
-                 p.drawText(r, static_cast<int>(align | Qt::AlignVCenter) | Qt::TextSingleLine, text);
+                 p.drawText(r, flags, text);
              }});
     }
 

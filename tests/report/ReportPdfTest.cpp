@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include "Maindef.h"
+#include "ReportFile.h"
 #include "ReportTestSupport.h"
 
 namespace {
@@ -11,6 +12,24 @@ namespace {
 constexpr qreal PointsPerMillimetre = 72 / 25.4;
 // The corner of the page's margins, in millimetres (left 20, top 10).
 const QPointF MarginCorner(20, 10);
+
+// No word of any page stands outside the page's margins.
+void ExpectWordsWithinMargins(const QString& pdf)
+{
+    const QString boxes = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">"));
+    const QRectF margins(MarginCorner * PointsPerMillimetre, QPointF(200, 287) * PointsPerMillimetre);
+    const QRectF allowed = margins.adjusted(-1, -1, 1, 1);
+    int words = 0;
+    for (const QRegularExpressionMatch& m : word.globalMatch(boxes)) {
+        const QRectF box(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                         QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
+        EXPECT_TRUE(allowed.contains(box)) << "word at " << box.x() << ", " << box.y();
+        ++words;
+    }
+    EXPECT_GT(words, 500);
+}
 
 class ReportPdf : public ReportTest {
 protected:
@@ -101,19 +120,7 @@ TEST_F(ReportPdf, HasThePagesOfTheLayoutWithNothingCut)
     for (int page = 1; page <= pages; ++page)
         ExpectInText(QStringLiteral("Стр. %1 из %2").arg(page).arg(pages), "page number");
 
-    const QString boxes = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    static const QRegularExpression word(
-        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">"));
-    const QRectF margins(MarginCorner * PointsPerMillimetre, QPointF(200, 287) * PointsPerMillimetre);
-    const QRectF allowed = margins.adjusted(-1, -1, 1, 1);
-    int words = 0;
-    for (const QRegularExpressionMatch& m : word.globalMatch(boxes)) {
-        const QRectF box(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                         QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
-        EXPECT_TRUE(allowed.contains(box)) << "word at " << box.x() << ", " << box.y();
-        ++words;
-    }
-    EXPECT_GT(words, 500);
+    ExpectWordsWithinMargins(pdf);
 }
 
 // The sketch and the chart, looked at where the layout puts them: drawn, the
@@ -154,6 +161,26 @@ TEST_F(ReportPdf, DrawsTheSketchAndTheChart)
         }
     }
     EXPECT_EQ(pictures, 2);
+}
+
+// A table too wide for the page even in the smaller type goes into bands, each
+// beginning with the variant number, and still nothing is cut.
+TEST_F(ReportPdf, SplitsATableTooWideIntoBandsWithNothingCut)
+{
+    TReportContent wide = ReportShown();
+    wide.student = {};
+    for (QStringList& row : wide.rows)
+        row[9] = row[9] + QStringLiteral(" — корпус с очень длинным описанием");
+    const QString widePdf = folder.filePath(QStringLiteral("wide.pdf"));
+    ASSERT_TRUE(SaveReportPdf(wide, widePdf).isEmpty());
+    const QString wideText = Collapsed(RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), widePdf,
+                                                                           QStringLiteral("-")}));
+    for (const QStringList& row : wide.rows)
+        for (const QString& cell : row)
+            EXPECT_TRUE(wideText.contains(Collapsed(cell))) << cell.toStdString();
+    // The heading of the variant number at least once in each band.
+    EXPECT_GE(wideText.count(Collapsed(wide.headings[0])), 2);
+    ExpectWordsWithinMargins(widePdf);
 }
 
 } // namespace
