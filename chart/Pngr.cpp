@@ -95,9 +95,9 @@ bool ClipSegment(long double& x0, long double& y0, long double& x1, long double&
 // and its end pixel is clipped away. On a finer raster (a device pixel ratio
 // other than 1, or paper, through a scaled painter) a cosmetic pen would be a
 // hairline whose dashes shrink with the ratio; there the pen is one pixel wide
-// in the control's coordinates instead,
-// with flat caps, and runs along the pixels it covers on the coarse raster,
-// dashes included, leaving out the end pixel.
+// in the control's coordinates instead, with flat caps, and runs along the
+// pixels it covers on the coarse raster, dashes included, leaving out the end
+// pixel.
 // Wider pens have round caps and joins, as the platform's wide pens, and cover
 // their end points.
 class TCanvas {

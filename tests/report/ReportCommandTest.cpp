@@ -12,6 +12,7 @@
 #include "Maindef.h"
 #include "Pngr.h"
 #include "ResultTexts.h"
+#include "StudentDlg.h"
 #include "ReportTestSupport.h"
 
 namespace {
@@ -28,6 +29,44 @@ TEST_F(ReportCommand, StandsBelowDaleeLikeTheOtherCommands)
     EXPECT_FALSE(report.toolTip().isEmpty());
     EXPECT_EQ(report.accessibleDescription(), report.toolTip());
     EXPECT_TRUE(report.autoDefault());
+}
+
+// The dialog of name and group and the preview: every control named for a
+// screen reader, with its hint, in a tab order that follows the window.
+TEST_F(ReportCommand, DialogsAreReachableByKeyboardAndScreenReader)
+{
+    TStudentDlg student(TStudent{}, form.get());
+    QPrinter printer;
+    TReportPreview preview(printer, form.get());
+    struct Case {
+        const char* dialog;
+        std::vector<QWidget*> controls; // in tab order
+    };
+    const std::vector<Case> cases{
+        {"name and group", {student.NameEdit, student.GroupEdit, student.OkBtn, student.CancelBtn}},
+        {"preview",
+         {preview.PrintBtn, preview.SaveBtn, preview.ZoomInBtn, preview.ZoomOutBtn, preview.CloseBtn, preview.Preview}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        for (size_t i = 0; i < c.controls.size(); ++i) {
+            QWidget* control = c.controls[i];
+            EXPECT_FALSE(control->accessibleName().isEmpty()) << control->objectName().toStdString();
+            if (control != preview.Preview) {
+                EXPECT_FALSE(control->toolTip().isEmpty()) << control->objectName().toStdString();
+            }
+            if (i + 1 < c.controls.size()) {
+                QWidget* next = control->nextInFocusChain();
+                while (next->focusPolicy() == Qt::NoFocus || next->isHidden())
+                    next = next->nextInFocusChain();
+                // The preview takes the focus in its page view.
+                QWidget* expected = c.controls[i + 1];
+                EXPECT_TRUE(next == expected || expected->isAncestorOf(next))
+                    << "after " << control->objectName().toStdString();
+            }
+        }
+    }
+    EXPECT_TRUE(preview.SaveBtn->isDefault());
 }
 
 // Hidden before results, shown with them, and kept through every later state,

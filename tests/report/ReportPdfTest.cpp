@@ -3,7 +3,10 @@
 #include <QImage>
 #include <QRegularExpression>
 
+#include <set>
+
 #include "Maindef.h"
+#include "Pngr.h"
 #include "ReportFile.h"
 #include "ReportTestSupport.h"
 
@@ -161,6 +164,29 @@ TEST_F(ReportPdf, DrawsTheSketchAndTheChart)
         }
     }
     EXPECT_EQ(pictures, 2);
+}
+
+// The chart on paper is the screen's chart, ranges and series alike, but for
+// the line styles: the four series stay apart without their colours. The
+// screen's chart keeps its look.
+TEST_F(ReportPdf, ChartIsTheScreensWithThePackagesApartInBlackAndWhite)
+{
+    const TPnGraph& screen = *ui().ChartPage->ICGraph;
+    ASSERT_TRUE(report.chart);
+    const TPnGraph& paper = *report.chart;
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_EQ(paper.Range(i), screen.Range(i)) << "range " << i;
+    ASSERT_EQ(paper.SeriesCount(), 4);
+    std::set<Qt::PenStyle> styles;
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_EQ(paper.Series(i).Name, screen.Series(i).Name);
+        EXPECT_EQ(paper.Series(i).PointCount, screen.Series(i).PointCount);
+        EXPECT_EQ(paper.Series(i).YValues, screen.Series(i).YValues);
+        styles.insert(paper.Series(i).PenStyle);
+    }
+    EXPECT_EQ(styles.size(), 4u);
+    EXPECT_EQ(screen.Series(3).PenStyle, Qt::SolidLine);
+    EXPECT_EQ(screen.Series(4).PenStyle, Qt::DashLine);
 }
 
 // A table too wide for the page even in the smaller type goes into bands, each
