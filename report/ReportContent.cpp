@@ -99,6 +99,7 @@ TWizardRecord RecordWizardInputs(const Ui::TEnterDlg& u)
                                        u.ConnLEdit, u.ConnHEdit, u.ConnBEdit, u.Cont1Combo, u.ContMEdit,
                                        u.ContHEdit, u.ContBEdit, u.X1Edit, u.Y1Edit, u.Y2Edit}));
     record.sections.push_back(Section(*u.WeightsPage, {u.Phi1Edit, u.Phi2Edit, u.Phi3Edit, u.Phi8Edit}));
+    record.sketchArea = u.VarPicture->size();
     record.sketchFont = u.VarPicture->font();
     return record;
 }

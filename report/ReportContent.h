@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QFont>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -40,7 +41,9 @@ struct TInputSection {
 // The data pages of the wizard as the run that gave the results left them.
 struct TWizardRecord {
     std::vector<TInputSection> sections;
-    QFont sketchFont; // the font of the variants' sketch
+    // The drawing area of the variants' sketch and its font.
+    QSize sketchArea;
+    QFont sketchFont;
 };
 TWizardRecord RecordWizardInputs(const Ui::TEnterDlg& form);
 

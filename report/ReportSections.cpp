@@ -15,7 +15,7 @@ const QString ReportProgramName = QStringLiteral("Конструирование
 
 namespace {
 
-// Font sizes in tenths of a millimetre: 3.5 is about 10 points.
+// Font sizes in tenths of a millimetre: 35 is 3.5 mm, about 10 points.
 constexpr int TitlePixels = 60;
 constexpr int SubtitlePixels = 42;
 constexpr int HeadingPixels = 42;
@@ -38,7 +38,6 @@ constexpr qreal HandwritingLine = 700;
 
 // The screen's drawings are drawn in their own pixels, a quarter of a millimetre each.
 constexpr qreal PictureScale = 2.5;
-constexpr QSize SketchArea{360, 230};
 constexpr QSize ChartSize{720, 440};
 
 const QColor HeadingShade(232, 232, 232);
@@ -58,7 +57,7 @@ QFont Mono(int pixels)
 
 class TFlow {
 public:
-    TFlow(QPainter& painter) : painter_(painter) {}
+    explicit TFlow(QPainter& painter) : painter_(painter) {}
 
     QFontMetricsF Metrics(const QFont& font) const { return QFontMetricsF(font, painter_.device()); }
     qreal LineHeight(const QFont& font) const { return Metrics(font).height() * LineSpacing; }
@@ -289,14 +288,15 @@ void AddResults(TFlow& flow, const TReportContent& report)
 
 void AddSketch(TFlow& flow, const TReportContent& report)
 {
-    const QSizeF size = QSizeF(SketchArea) * PictureScale;
+    const QSize area = report.wizard.sketchArea;
+    const QSizeF size = QSizeF(area) * PictureScale;
     const QFont font = report.wizard.sketchFont;
     const int variant = report.bestVariant;
     flow.Add({size.height(), ParagraphGap, false, -1, [=](QPainter& p, const QRectF& r) {
                   p.save();
                   p.translate(r.left() + (r.width() - size.width()) / 2, r.top());
                   p.scale(PictureScale, PictureScale);
-                  PaintSketch(p, SketchArea, font, TSchemeDrawings(), variant);
+                  PaintSketch(p, area, font, TSchemeDrawings(), variant);
                   p.restore();
               },
               TReportPicture::Sketch});
