@@ -93,7 +93,7 @@ void TMainForm::SetUpControls()
     ui.DaleeBtn->hide();
     ui.ReportBtn->hide();
     // Enter presses the command that has the focus, as Space does.
-    for (QPushButton* command : {ui.EnterBtn, ui.DaleeBtn, ui.ReportBtn, ui.ExitBtn, ui.Best1Btn})
+    for (QPushButton* command : {ui.EnterBtn, ui.DaleeBtn, ui.ExitBtn, ui.Best1Btn})
         command->setAutoDefault(true);
 
     // The tab order is the order of creation, which follows the window: the
@@ -179,13 +179,14 @@ void TMainForm::ConnectHandlers()
     connect(ui.Best1Btn, &QPushButton::clicked, this, &TMainForm::Best1BtnClick);
     connect(ui.Notebook, &QTabWidget::currentChanged, this, &TMainForm::NotebookChange);
     connect(ui.ChartPage, &TChartPage::PakComboChanged, this, &TMainForm::PakComboChange);
+    ConnectDataFileCommands();
 }
 
 void TMainForm::AttachWindows(TEnterDlg& enterDlg, TCalcBoard& calcBoard)
 {
     enterDlg_ = &enterDlg;
     calcBoard_ = &calcBoard;
-    runWizard_ = [this] { return enterDlg_->Execute(); };
+    runWizard_ = [this](int firstPage) { return enterDlg_->Execute(firstPage); };
     connect(&enterDlg, &TEnterDlg::HighlightCleared, this, [this] {
         if (grid_ != nullptr)
             grid_->viewport()->update();
@@ -238,6 +239,11 @@ void TMainForm::ArrangeGrids()
 
 void TMainForm::EnterBtnClick()
 {
+    RunWizard();
+}
+
+void TMainForm::RunWizard(int firstPage)
+{
     if (!runWizard_)
         return;
     // A run cancelled after its enumeration has replaced the variants, while
@@ -245,7 +251,7 @@ void TMainForm::EnterBtnClick()
     // so that a derivation explains the cell clicked and the mark falls on the
     // table's best row.
     const TResultsSnapshot shown = TResultsSnapshot::Take();
-    if (runWizard_() == TEnterDlg::ModalResultOk)
+    if (runWizard_(firstPage) == TEnterDlg::ModalResultOk)
         ShowResults();
     else if (ResultsReady)
         shown.Restore();
