@@ -106,6 +106,24 @@ TEST_F(ReportCommand, FollowsDaleeThroughEveryStateAndCtrlPOnlyWithResults)
     EXPECT_EQ(dialogs.previews, 0) << "the dialog of name and group was cancelled";
 }
 
+// The inputs are those the results were computed from: a later run of the
+// wizard with other texts, cancelled, leaves them in the report as they were.
+TEST_F(ReportCommand, ReportsTheInputsOfTheResultsShown)
+{
+    FinishWorkedExample();
+    wizardRun = [this] {
+        enterDlg->FormActivate();
+        enterDlg->Form().N1Edit->setText(QStringLiteral("64"));
+        return TEnterDlg::ModalResultCancel;
+    };
+    form->EnterBtnClick();
+    const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
+    SaveReport({pdf});
+    const QString text = Collapsed(RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf,
+                                                                       QStringLiteral("-")}));
+    EXPECT_TRUE(text.contains(QStringLiteral("Количество ИС в блоке 100"))) << text.left(600).toStdString();
+}
+
 // The name and group are kept for the rest of the run; a cancel shows nothing.
 TEST_F(ReportCommand, KeepsTheStudentForTheRun)
 {
