@@ -94,6 +94,7 @@ void TMainForm::SetUpControls()
 
     // Hidden until results exist.
     ui.DaleeBtn->hide();
+    ui.ReportBtn->hide();
     // Enter presses the command that has the focus, as Space does.
     for (QPushButton* command : {ui.EnterBtn, ui.DaleeBtn, ui.ExitBtn, ui.Best1Btn})
         command->setAutoDefault(true);
@@ -224,6 +225,8 @@ void TMainForm::ConnectHandlers()
     connect(ui.EnterBtn, &QPushButton::clicked, this, &TMainForm::EnterBtnClick);
     connect(ui.ExitBtn, &QPushButton::clicked, this, &TMainForm::ExitBtnClick);
     connect(ui.DaleeBtn, &QPushButton::clicked, this, &TMainForm::DaleeBtnClick);
+    connect(ui.ReportBtn, &QPushButton::clicked, this, &TMainForm::ReportBtnClick);
+    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this, &TMainForm::ReportBtnClick);
     connect(ui.Best1Btn, &QPushButton::clicked, this, &TMainForm::Best1BtnClick);
     connect(ui.Notebook, &QTabWidget::currentChanged, this, &TMainForm::NotebookChange);
     connect(ui.ChartPage, &TChartPage::PakComboChanged, this, &TMainForm::PakComboChange);
@@ -309,6 +312,8 @@ void TMainForm::RunWizard(int firstPage)
 
 void TMainForm::ShowResults()
 {
+    if (enterDlg_ != nullptr)
+        report_.KeepInputs(enterDlg_->Form());
     ResultsReady = true;
     BuildTables();
 }
@@ -326,6 +331,7 @@ void TMainForm::BuildTables()
     Grid2().show();
 
     ui.DaleeBtn->show();
+    ui.ReportBtn->show();
     ui.Best1Btn->setEnabled(true);
     ui.Notebook->setCurrentIndex(ResultsPageIndex);
     Grid().setFocus();
@@ -404,6 +410,14 @@ void TMainForm::DaleeBtnClick()
     platform_.clipboard.SetText(HandOffFields());
     platform_.programs.StartDetached(NextProgramFileName);
     CloseWithoutQuestion();
+}
+
+// Ctrl+P as well: nothing while the command is hidden, before the first results.
+void TMainForm::ReportBtnClick()
+{
+    if (ui.ReportBtn->isHidden())
+        return;
+    report_.Run(*ui.ChartPage);
 }
 
 void TMainForm::NotebookChange()

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Platform.h"
+#include "ReportCommand.h"
 #include "StringGrid.h"
 #include "ui_MainForm.h"
 
@@ -54,6 +55,7 @@ public:
     void SaveBtnClick();
     void ExitBtnClick();
     void DaleeBtnClick();
+    void ReportBtnClick();
     void NotebookChange();
     void Best1BtnClick();
     void GridMouseMove(QPoint pointInGrid);
@@ -75,6 +77,9 @@ public:
     // What the results table shows in a cell: row 0 holds the headings, column 0
     // the variant numbers; empty for a cell never written.
     std::string ResultCellText(int column, int row) const;
+
+    // «Отчёт...» with its dialogs.
+    TReportCommand& Report() { return report_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -117,4 +122,5 @@ private:
     bool leavingDecided_ = false;
     // The cell whose derivation the calculation window shows.
     TGridCell explainedCell_;
+    TReportCommand report_{platform_, *this};
 };

@@ -11,6 +11,8 @@ packages=(
   # the locale sources, so a test can read numbers under a decimal-comma locale
   locales
   xvfb xauth
+  # the report's tests read its PDF back: pdftotext, pdffonts, pdfinfo, pdftoppm
+  poppler-utils
   # packaging and its checks: dpkg-shlibdeps, file (CPack finds the programs
   # with it), desktop-file-validate, appstreamcli
   dpkg-dev file desktop-file-utils appstream

@@ -104,12 +104,12 @@ TEST_F(MainFormTest, ControlsStandWhereTheyWereDesignedWithTheirFontsAndHints)
 
 TEST_F(MainFormTest, EveryControlHasAnAccessibleNameAndTheTabOrderFollowsTheWindow)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{ui().EnterBtn, ui().DaleeBtn, ui().OpenBtn, ui().SaveBtn,
-                                                      ui().ExitBtn, ui().Notebook, ui().Best1Btn, &form->Grid(),
-                                                      &form->Grid2(), ui().PaintBox1})
+    for (QWidget* w : std::initializer_list<QWidget*>{ui().EnterBtn, ui().DaleeBtn, ui().ReportBtn, ui().OpenBtn,
+                                                      ui().SaveBtn, ui().ExitBtn, ui().Notebook, ui().Best1Btn,
+                                                      &form->Grid(), &form->Grid2(), ui().PaintBox1})
         EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
 
-    const std::vector<QWidget*> order{ui().EnterBtn, ui().DaleeBtn, ui().OpenBtn, ui().SaveBtn,
+    const std::vector<QWidget*> order{ui().EnterBtn, ui().DaleeBtn, ui().ReportBtn, ui().OpenBtn, ui().SaveBtn,
                                       ui().ExitBtn, ui().Notebook, ui().Best1Btn, &form->Grid(), ui().ChartPage->YSpin, ui().ChartPage->XSpin,
                                       ui().ChartPage->PakCombo, &form->Grid2()};
     const std::vector<int> places = FocusChainPlaces(ui().EnterBtn, order);
@@ -128,8 +128,8 @@ TEST_F(MainFormTest, TheTabKeyVisitsEveryCommandAndEachTableOnce)
         int page;
         std::vector<QWidget*> stops;
     };
-    const std::vector<QWidget*> commands{ui().EnterBtn, ui().DaleeBtn, ui().OpenBtn, ui().SaveBtn, ui().ExitBtn,
-                                         ui().Notebook->tabBar()};
+    const std::vector<QWidget*> commands{ui().EnterBtn, ui().DaleeBtn, ui().ReportBtn, ui().OpenBtn,
+                                         ui().SaveBtn, ui().ExitBtn, ui().Notebook->tabBar()};
     const auto then = [&](std::initializer_list<QWidget*> page) {
         std::vector<QWidget*> stops = commands;
         stops.insert(stops.end(), page);

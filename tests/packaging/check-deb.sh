@@ -29,10 +29,11 @@ synopsis=$(field Description | sed -n 1p)
 [ "$(field Description | sed -n '2s/^ *//p')" != "$synopsis" ] || fail "the long Description repeats its synopsis"
 depends=$(field Depends)
 echo "Depends: $depends"
-# The libraries dpkg-shlibdeps must have found, and what is declared by hand:
-# the fonts, and libqt6svg6 with the SVG image plugin for the wizard's pictures.
+# The libraries dpkg-shlibdeps must have found (libqt6svg6 brings the SVG image
+# plugin for the wizard's pictures, libqt6printsupport6 the report's printing),
+# and the fonts, declared by hand.
 depends_names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')
-for dep in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 fonts-liberation; do
+for dep in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6printsupport6 fonts-liberation; do
   grep -qxF "$dep" <<<"$depends_names" || fail "Depends lacks $dep"
 done
 duplicated=$(sort <<<"$depends_names" | uniq -d)
