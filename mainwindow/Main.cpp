@@ -5,12 +5,14 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QStyle>
 #include <QTabBar>
 
 #include "CalculationBoard.h"
 #include "Enter2.h"
 #include "Fonts.h"
+#include "HelpTopics.h"
 #include "Maindef.h"
 #include "NextProgram.h"
 #include "QtPlatform.h"
@@ -175,6 +177,7 @@ void TMainForm::ConnectHandlers()
     connect(ui.Best1Btn, &QPushButton::clicked, this, &TMainForm::Best1BtnClick);
     connect(ui.Notebook, &QTabWidget::currentChanged, this, &TMainForm::NotebookChange);
     connect(ui.ChartPage, &TChartPage::PakComboChanged, this, &TMainForm::PakComboChange);
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &TMainForm::HelpKeyPress);
 }
 
 void TMainForm::AttachWindows(TEnterDlg& enterDlg, TCalcBoard& calcBoard)
@@ -186,6 +189,9 @@ void TMainForm::AttachWindows(TEnterDlg& enterDlg, TCalcBoard& calcBoard)
         if (grid_ != nullptr)
             grid_->viewport()->update();
     });
+    // F1 in the calculation window: the formulas its derivations follow.
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), &calcBoard), &QShortcut::activated, this,
+            [this] { platform_.help.ShowTopic(calcBoard_, QString::fromLatin1(HelpTopic::kFormulas)); });
 }
 
 void TMainForm::FormCreate()
@@ -379,6 +385,16 @@ void TMainForm::AnswerCell(const TGridCell& cell)
 void TMainForm::PakComboChange()
 {
     RefreshChart();
+}
+
+void TMainForm::HelpKeyPress()
+{
+    const QWidget* page = ui.Notebook->currentWidget();
+    const char* topic = page == ui.SketchPage      ? HelpTopic::kSketchTab
+                        : page == ui.ChartPage     ? HelpTopic::kChartTab
+                        : page == ui.ReferencePage ? HelpTopic::kReferenceTab
+                                                   : HelpTopic::kResultsTab;
+    platform_.help.ShowTopic(this, QString::fromLatin1(topic));
 }
 
 void TMainForm::RefreshChart()

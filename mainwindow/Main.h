@@ -56,6 +56,8 @@ public:
     void GridMouseMove(QPoint pointInGrid);
     void GridDblClick();
     void PakComboChange();
+    // F1: the guide's section of the tab shown.
+    void HelpKeyPress();
 
     // Operations.
     void ShowResults();
