@@ -253,7 +253,8 @@ void THelpWindow::PageChanged()
 bool THelpWindow::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowBlocked) {
-        if (QWindow* modal = QGuiApplication::modalWindow())
+        QWindow* modal = QGuiApplication::modalWindow();
+        if (modal != nullptr && modal->isVisible())
             StandBeside(modal);
     }
     return QWidget::event(event);
@@ -269,20 +270,22 @@ void THelpWindow::StandBeside(QWindow* owner)
         disconnect(owner_, &QWindow::visibleChanged, this, &THelpWindow::OwnerVisibilityChanged);
     owner_ = owner;
     own->setTransientParent(owner);
+    // Queued: a modal window that hides is still listed as modal while it
+    // says so, and would draw the help straight back.
     if (owner != nullptr)
-        connect(owner, &QWindow::visibleChanged, this, &THelpWindow::OwnerVisibilityChanged);
+        connect(owner, &QWindow::visibleChanged, this, &THelpWindow::OwnerVisibilityChanged, Qt::QueuedConnection);
 }
 
 // When the window the help stands beside goes, the help stays where it is and
 // moves into the family of the next modal window, or back to the caller's.
-void THelpWindow::OwnerVisibilityChanged(bool visible)
+void THelpWindow::OwnerVisibilityChanged()
 {
-    if (visible)
+    if (owner_ != nullptr && owner_->isVisible())
         return;
     QWindow* modal = QGuiApplication::modalWindow();
-    if (modal != nullptr && modal != owner_ && modal->isVisible())
+    if (modal != nullptr && modal->isVisible())
         StandBeside(modal);
-    else if (home_ != nullptr && home_ != owner_ && home_->isVisible())
+    else if (home_ != nullptr && home_->isVisible())
         StandBeside(home_);
     else
         StandBeside(nullptr);

@@ -51,7 +51,7 @@ private:
     void ShowFindResult(bool found);
     void PageChanged();
     void StandBeside(QWindow* owner);
-    void OwnerVisibilityChanged(bool visible);
+    void OwnerVisibilityChanged();
 
     THelpBrowser* browser_ = nullptr;
     QToolButton* contentsButton_ = nullptr;

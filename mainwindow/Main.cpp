@@ -177,7 +177,10 @@ void TMainForm::ConnectHandlers()
     connect(ui.Best1Btn, &QPushButton::clicked, this, &TMainForm::Best1BtnClick);
     connect(ui.Notebook, &QTabWidget::currentChanged, this, &TMainForm::NotebookChange);
     connect(ui.ChartPage, &TChartPage::PakComboChanged, this, &TMainForm::PakComboChange);
-    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &TMainForm::HelpKeyPress);
+    // The calculation window is a tool window of this one: a key for this
+    // whole window would also answer there, in the calculation window's place.
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut),
+            &QShortcut::activated, this, &TMainForm::HelpKeyPress);
 }
 
 void TMainForm::AttachWindows(TEnterDlg& enterDlg, TCalcBoard& calcBoard)
@@ -190,7 +193,8 @@ void TMainForm::AttachWindows(TEnterDlg& enterDlg, TCalcBoard& calcBoard)
             grid_->viewport()->update();
     });
     // F1 in the calculation window: the formulas its derivations follow.
-    connect(new QShortcut(QKeySequence(Qt::Key_F1), &calcBoard), &QShortcut::activated, this,
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), &calcBoard, nullptr, nullptr, Qt::WidgetWithChildrenShortcut),
+            &QShortcut::activated, this,
             [this] { platform_.help.ShowTopic(calcBoard_, QString::fromLatin1(HelpTopic::kFormulas)); });
 }
 
