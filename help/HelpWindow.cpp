@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QShortcut>
 #include <QStyle>
 #include <QTextCursor>
@@ -20,6 +21,8 @@
 namespace {
 
 const QSize kFirstSize(720, 600);
+// Room left for the window manager's frame at the screen's edges.
+constexpr int kScreenMargin = 24;
 
 QString StyleSheet()
 {
@@ -51,7 +54,12 @@ QWindow* OutermostWindowOf(QWidget* widget)
 
 } // namespace
 
-THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+// A dialog of the program rather than a window of its own: the window manager
+// keeps it above the program's windows, so that a click into the maximised
+// main window or into the wizard does not bury it.
+THelpWindow::THelpWindow(QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                          Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("Справка"));
@@ -169,16 +177,38 @@ void THelpWindow::ConnectControls()
 void THelpWindow::ShowPage(const QUrl& url, QWidget* caller)
 {
     home_ = OutermostWindowOf(caller);
-    QWindow* modal = QGuiApplication::modalWindow();
-    StandBeside(modal != nullptr ? modal : NativeWindowOf(caller));
+    if (!placed_)
+        PlaceForFirstShowing(caller);
     setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
+    if (!isVisible()) {
+        // On X11 a dialog shown without a window of its own to stand on is the
+        // whole program's dialog, above all its windows; the window it belongs
+        // to for modality follows once it is shown.
+        StandBeside(nullptr);
+        show();
+    }
+    QWindow* modal = QGuiApplication::modalWindow();
+    StandBeside(modal != nullptr && modal->isVisible() ? modal : NativeWindowOf(caller));
     // Shown first, so that the page is laid out at the window's width and the
     // anchor lands at the top.
     browser_->setSource(url);
     browser_->scrollToAnchor(url.fragment());
     raise();
     activateWindow();
+}
+
+// At the right edge of the caller's screen, where it leaves most of the
+// wizard and of the table in view; later the window stays where the student
+// puts it.
+void THelpWindow::PlaceForFirstShowing(QWidget* caller)
+{
+    placed_ = true;
+    const QScreen* shown = caller != nullptr ? caller->screen() : QGuiApplication::primaryScreen();
+    if (shown == nullptr)
+        return;
+    const QRect free = shown->availableGeometry();
+    resize(kFirstSize.boundedTo(free.size() - QSize(2 * kScreenMargin, 2 * kScreenMargin)));
+    move(free.right() - width() - kScreenMargin, free.top() + kScreenMargin);
 }
 
 QUrl THelpWindow::Source() const

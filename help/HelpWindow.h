@@ -50,6 +50,7 @@ private:
     void FindAsTyped();
     void ShowFindResult(bool found);
     void PageChanged();
+    void PlaceForFirstShowing(QWidget* caller);
     void StandBeside(QWindow* owner);
     void OwnerVisibilityChanged();
 
@@ -68,4 +69,5 @@ private:
     // stands beside now.
     QPointer<QWindow> home_;
     QPointer<QWindow> owner_;
+    bool placed_ = false;
 };
