@@ -4,6 +4,9 @@
 #include <QImageReader>
 #include <QTextDocument>
 
+#include "HelpPages.h"
+#include "HelpTopics.h"
+
 namespace {
 
 // How far the text grows or shrinks: from about half to about twice its size.
@@ -45,9 +48,15 @@ void THelpBrowser::NormalSize()
 // at a device pixel ratio of 2, where a bitmap of their nominal size would blur.
 QVariant THelpBrowser::loadResource(int type, const QUrl& name)
 {
+    const QUrl url = name.isRelative() ? source().resolved(name) : name;
+    // The help's own pages come as the help holds them, the catalogue made afresh.
+    if (type == QTextDocument::HtmlResource && url.adjusted(QUrl::RemoveFilename | QUrl::RemoveFragment) == HelpPageUrl(QString())) {
+        const QString page = HelpPageHtml(url.fileName());
+        if (!page.isEmpty())
+            return page;
+    }
     if (type != QTextDocument::ImageResource)
         return QTextBrowser::loadResource(type, name);
-    const QUrl url = name.isRelative() ? source().resolved(name) : name;
     QImageReader reader(url.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + url.path() : url.toLocalFile());
     const qreal ratio = devicePixelRatioF();
     const QSize nominal = reader.size();

@@ -10,6 +10,7 @@
 
 #include "Fonts.h"
 #include "HelpBrowser.h"
+#include "HelpPages.h"
 #include "HelpTopics.h"
 #include "HelpWindow.h"
 
@@ -25,7 +26,7 @@ int main(int argc, char** argv)
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     THelpWindow window;
     window.ShowPage(ContentsUrl(), nullptr);
-    for (const QString& page : QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")})) {
+    for (const QString& page : HelpPageNames()) {
         window.resize(720, 600);
         window.ShowPage(HelpPageUrl(page), nullptr);
         THelpBrowser& browser = window.Browser();

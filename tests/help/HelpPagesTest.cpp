@@ -9,6 +9,7 @@
 
 #include <map>
 
+#include "HelpPages.h"
 #include "HelpTopics.h"
 #include "HelpTestSupport.h"
 
@@ -28,7 +29,7 @@ struct TPageReferences {
 TPageReferences ReferencesOfAllPages()
 {
     TPageReferences found;
-    for (const QString& page : HelpPages()) {
+    for (const QString& page : HelpPageNames()) {
         const std::unique_ptr<QTextDocument> document = ReadPage(page);
         const QUrl base = HelpPageUrl(page);
         for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
@@ -52,16 +53,18 @@ QString ResourceFile(const QUrl& url)
 std::map<QString, QStringList> AnchorsByPage()
 {
     std::map<QString, QStringList> anchors;
-    for (const QString& page : HelpPages())
+    for (const QString& page : HelpPageNames())
         anchors[page] = AnchorNames(*ReadPage(page));
     return anchors;
 }
 
 TEST(HelpPages, TheContentsAndTheFormulasAreThere)
 {
-    const QStringList pages = HelpPages();
+    const QStringList pages = HelpPageNames();
     EXPECT_TRUE(pages.contains(ContentsUrl().fileName()));
     EXPECT_GE(pages.size(), 5);
+    for (const QString& page : pages)
+        EXPECT_FALSE(HelpPageHtml(page).isEmpty()) << page.toStdString();
     EXPECT_TRUE(QFile::exists(QStringLiteral(":/help/help.css")));
 }
 
@@ -74,7 +77,7 @@ TEST(HelpPages, EveryLinkLeadsToAPageAndSectionThatExist)
         const std::string where = link.page.toStdString() + " links to " + link.target.toString().toStdString();
         ASSERT_EQ(link.target.scheme(), "qrc") << where;
         const auto page = anchors.find(link.target.fileName());
-        ASSERT_TRUE(page != anchors.end() && QFile::exists(ResourceFile(link.target))) << where;
+        ASSERT_TRUE(page != anchors.end()) << where;
         if (link.target.hasFragment()) {
             EXPECT_TRUE(page->second.contains(link.target.fragment())) << where << ": no such section";
         }

@@ -2,14 +2,13 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <gtest/gtest.h>
 
 #include "HelpBrowser.h"
+#include "HelpPages.h"
 #include "HelpTopics.h"
 #include "HelpWindow.h"
 
@@ -56,17 +55,10 @@ QStringList AnchorNames(const QTextDocument& document)
     return names;
 }
 
-QStringList HelpPages()
-{
-    return QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")});
-}
-
 std::unique_ptr<QTextDocument> ReadPage(const QString& page)
 {
     auto document = std::make_unique<QTextDocument>();
-    QFile file(QLatin1Char(':') + HelpPageUrl(page).path());
-    if (file.open(QIODevice::ReadOnly))
-        document->setHtml(QString::fromUtf8(file.readAll()));
+    document->setHtml(HelpPageHtml(page));
     return document;
 }
 

@@ -17,8 +17,7 @@ QString Shown(const THelpWindow& window);
 bool AnchorInView(THelpWindow& window, const QString& anchor);
 // The names of the sections of a document.
 QStringList AnchorNames(const QTextDocument& document);
-// The help's pages, by file name, and one of them read as the help window reads it.
-QStringList HelpPages();
+// One of the help's pages read as the help window reads it.
 std::unique_ptr<QTextDocument> ReadPage(const QString& page);
 // Presses a key in the active window, as the keyboard would, after bringing
 // `window` to the front.
