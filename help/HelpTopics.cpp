@@ -17,6 +17,15 @@ constexpr std::array kTopics{
     THelpTopic{HelpTopic::kChartTab, "window.html", "chart"},
     THelpTopic{HelpTopic::kReferenceTab, "window.html", "reference"},
     THelpTopic{HelpTopic::kFormulas, "formulas.html", "formulas"},
+    THelpTopic{HelpTopic::kFormulaNx, "formulas.html", "nx"},
+    THelpTopic{HelpTopic::kFormulaNy, "formulas.html", "ny"},
+    THelpTopic{HelpTopic::kFormulaCellCount, "formulas.html", "cells"},
+    THelpTopic{HelpTopic::kFormulaPackage, "formulas.html", "package"},
+    THelpTopic{HelpTopic::kFormulaInnerSize, "formulas.html", "inner"},
+    THelpTopic{HelpTopic::kFormulaMass, "formulas.html", "mass"},
+    THelpTopic{HelpTopic::kFormulaVolume, "formulas.html", "volume"},
+    THelpTopic{HelpTopic::kFormulaFailureIntensity, "formulas.html", "failure"},
+    THelpTopic{HelpTopic::kFormulaQuality, "formulas.html", "quality"},
 };
 
 } // namespace

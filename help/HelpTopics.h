@@ -23,8 +23,18 @@ inline constexpr char kResultsTab[] = "IDH_TAB_RESULTS";
 inline constexpr char kSketchTab[] = "IDH_TAB_SKETCH";
 inline constexpr char kChartTab[] = "IDH_TAB_CHART";
 inline constexpr char kReferenceTab[] = "IDH_TAB_REFERENCE";
-// The formulas, for the calculation window.
+// The formulas, for the calculation window: the whole page, and the section
+// that each derivation follows.
 inline constexpr char kFormulas[] = "IDH_FORMULAS";
+inline constexpr char kFormulaNx[] = "IDH_FORMULA_NX";
+inline constexpr char kFormulaNy[] = "IDH_FORMULA_NY";
+inline constexpr char kFormulaCellCount[] = "IDH_FORMULA_CELLS";
+inline constexpr char kFormulaPackage[] = "IDH_FORMULA_PACKAGE";
+inline constexpr char kFormulaInnerSize[] = "IDH_FORMULA_INNER";
+inline constexpr char kFormulaMass[] = "IDH_FORMULA_MASS";
+inline constexpr char kFormulaVolume[] = "IDH_FORMULA_VOLUME";
+inline constexpr char kFormulaFailureIntensity[] = "IDH_FORMULA_FAILURE";
+inline constexpr char kFormulaQuality[] = "IDH_FORMULA_QUALITY";
 
 } // namespace HelpTopic
 

@@ -58,6 +58,34 @@ void PlaceGrid(QWidget& grid, QSize size, QSize notebookClient, QSize gridPanel)
     grid.setGeometry(place);
 }
 
+// The section of the formulas that the derivation of a results column follows;
+// the whole page for a column without one.
+const char* FormulaTopic(int column)
+{
+    switch (column) {
+    case 4:
+        return HelpTopic::kFormulaNx;
+    case 5:
+        return HelpTopic::kFormulaNy;
+    case 6:
+        return HelpTopic::kFormulaCellCount;
+    case 7:
+        return HelpTopic::kFormulaPackage;
+    case 8:
+        return HelpTopic::kFormulaInnerSize;
+    case 10:
+        return HelpTopic::kFormulaMass;
+    case 11:
+        return HelpTopic::kFormulaVolume;
+    case 12:
+        return HelpTopic::kFormulaFailureIntensity;
+    case 13:
+        return HelpTopic::kFormulaQuality;
+    default:
+        return HelpTopic::kFormulas;
+    }
+}
+
 } // namespace
 
 TMainForm::TMainForm(Platform& platform, QWidget* parent) : QMainWindow(parent), platform_(platform)
@@ -192,10 +220,10 @@ void TMainForm::AttachWindows(TEnterDlg& enterDlg, TCalcBoard& calcBoard)
         if (grid_ != nullptr)
             grid_->viewport()->update();
     });
-    // F1 in the calculation window: the formulas its derivations follow.
+    // F1 in the calculation window: the formula that the derivation shown follows.
     connect(new QShortcut(QKeySequence(Qt::Key_F1), &calcBoard, nullptr, nullptr, Qt::WidgetWithChildrenShortcut),
             &QShortcut::activated, this,
-            [this] { platform_.help.ShowTopic(calcBoard_, QString::fromLatin1(HelpTopic::kFormulas)); });
+            [this] { platform_.help.ShowTopic(calcBoard_, QString::fromLatin1(FormulaTopic(explainedColumn_))); });
 }
 
 void TMainForm::FormCreate()
@@ -380,6 +408,7 @@ void TMainForm::AnswerCell(const TGridCell& cell)
         AnswerInputColumn(QStringLiteral("Корпус выбирается программой по размерам\n\rвнутреннего объема блока"));
         return;
     default:
+        explainedColumn_ = cell.column;
         calcBoard_->ShowForDerivation();
         calcBoard_->ExplainCell(cell.column, cell.row,
                                 [this](int column, int row) { return ResultCellText(column, row); });

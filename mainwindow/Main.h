@@ -92,4 +92,6 @@ private:
     TEnterDlg* enterDlg_ = nullptr;
     TCalcBoard* calcBoard_ = nullptr;
     std::function<int()> runWizard_;
+    // The column whose derivation the calculation window shows, for its F1.
+    int explainedColumn_ = 0;
 };

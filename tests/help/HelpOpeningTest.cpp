@@ -1,6 +1,6 @@
 // Where the program's windows open the help: the wizard's three buttons, F1 on
 // each of its pages, F1 on each tab of the main window and in the calculation
-// window, each at its section, shown in view.
+// window after each derivation, each at its section, shown in view.
 #include <QApplication>
 #include <QTabWidget>
 #include <QTest>
@@ -135,13 +135,36 @@ INSTANTIATE_TEST_SUITE_P(EveryTab, MainWindowF1,
                                            TOpening{"reference", 3, "window.html", "reference"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(HelpOpening, F1InTheCalculationWindowOpensTheFormulas)
+class CalculationWindowF1 : public HelpOpening {};
+
+// Enter on a cell of the results table shows its derivation; F1 then opens the
+// formula it follows.
+TEST_P(CalculationWindowF1, OpensTheFormulaOfTheDerivationShown)
 {
+    const TOpening& opening = GetParam();
+    ShowWizardAt(TEnterDlg::LastPage);
+    form.SetWizardRun([] { return TEnterDlg::ModalResultOk; });
     form.show();
-    calcBoard.ShowForDerivation();
+    form.ui.EnterBtn->click();
+    form.Grid().setFocus();
+    form.Grid().setCurrentCell(0, opening.place - 1); // variant 1: the table's first row below the headings
+    PressIn(form, Qt::Key_Return);
+    ASSERT_TRUE(calcBoard.isVisible());
     PressIn(calcBoard, Qt::Key_F1);
-    ExpectShownInView({"formulas", 0, "formulas.html", "formulas"});
+    ExpectShownInView(opening);
     EXPECT_EQ(help.Window().Owner(), calcBoard.windowHandle()) << "the help stands beside the window that asked";
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryDerivation, CalculationWindowF1,
+                         ::testing::Values(TOpening{"nx", 4, "formulas.html", "nx"},
+                                           TOpening{"ny", 5, "formulas.html", "ny"},
+                                           TOpening{"cells", 6, "formulas.html", "cells"},
+                                           TOpening{"package", 7, "formulas.html", "package"},
+                                           TOpening{"inner_size", 8, "formulas.html", "inner"},
+                                           TOpening{"mass", 10, "formulas.html", "mass"},
+                                           TOpening{"volume", 11, "formulas.html", "volume"},
+                                           TOpening{"failure_intensity", 12, "formulas.html", "failure"},
+                                           TOpening{"quality", 13, "formulas.html", "quality"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
