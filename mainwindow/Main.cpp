@@ -205,6 +205,7 @@ void TMainForm::ConnectHandlers()
     connect(ui.Best1Btn, &QPushButton::clicked, this, &TMainForm::Best1BtnClick);
     connect(ui.Notebook, &QTabWidget::currentChanged, this, &TMainForm::NotebookChange);
     connect(ui.ChartPage, &TChartPage::PakComboChanged, this, &TMainForm::PakComboChange);
+    ConnectDataFileCommands();
     // The calculation window is a tool window of this one: a key for this
     // whole window would also answer there, in the calculation window's place.
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut),
@@ -215,7 +216,7 @@ void TMainForm::AttachWindows(TEnterDlg& enterDlg, TCalcBoard& calcBoard)
 {
     enterDlg_ = &enterDlg;
     calcBoard_ = &calcBoard;
-    runWizard_ = [this] { return enterDlg_->Execute(); };
+    runWizard_ = [this](int firstPage) { return enterDlg_->Execute(firstPage); };
     connect(&enterDlg, &TEnterDlg::HighlightCleared, this, [this] {
         if (grid_ != nullptr)
             grid_->viewport()->update();
@@ -272,6 +273,11 @@ void TMainForm::ArrangeGrids()
 
 void TMainForm::EnterBtnClick()
 {
+    RunWizard();
+}
+
+void TMainForm::RunWizard(int firstPage)
+{
     if (!runWizard_)
         return;
     // A run cancelled after its enumeration has replaced the variants, while
@@ -279,7 +285,7 @@ void TMainForm::EnterBtnClick()
     // so that a derivation explains the cell clicked and the mark falls on the
     // table's best row.
     const TResultsSnapshot shown = TResultsSnapshot::Take();
-    if (runWizard_() == TEnterDlg::ModalResultOk)
+    if (runWizard_(firstPage) == TEnterDlg::ModalResultOk)
         ShowResults();
     else if (ResultsReady)
         shown.Restore();

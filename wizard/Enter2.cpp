@@ -65,10 +65,19 @@ void TEnterDlg::ConnectHandlers()
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &TEnterDlg::HelpKeyPress);
 }
 
-int TEnterDlg::Execute()
+int TEnterDlg::Execute(int firstPage)
+{
+    StartRun(firstPage);
+    return exec();
+}
+
+void TEnterDlg::StartRun(int firstPage)
 {
     FormActivate();
-    return exec();
+    if (firstPage != 0) {
+        Form().Notebook->setCurrentIndex(firstPage);
+        UpdateButtons();
+    }
 }
 
 void TEnterDlg::FormActivate()

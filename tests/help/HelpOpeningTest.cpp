@@ -143,7 +143,7 @@ TEST_P(CalculationWindowF1, OpensTheFormulaOfTheDerivationShown)
 {
     const TOpening& opening = GetParam();
     ShowWizardAt(TEnterDlg::LastPage);
-    form.SetWizardRun([] { return TEnterDlg::ModalResultOk; });
+    form.SetWizardRun([](int) { return TEnterDlg::ModalResultOk; });
     form.show();
     form.ui.EnterBtn->click();
     form.Grid().setFocus();
