@@ -179,16 +179,10 @@ void THelpWindow::ShowPage(const QUrl& url, QWidget* caller)
     home_ = OutermostWindowOf(caller);
     if (!placed_)
         PlaceForFirstShowing(caller);
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    if (!isVisible()) {
-        // On X11 a dialog shown without a window of its own to stand on is the
-        // whole program's dialog, above all its windows; the window it belongs
-        // to for modality follows once it is shown.
-        StandBeside(nullptr);
-        show();
-    }
     QWindow* modal = QGuiApplication::modalWindow();
     StandBeside(modal != nullptr && modal->isVisible() ? modal : NativeWindowOf(caller));
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
     // Shown first, so that the page is laid out at the window's width and the
     // anchor lands at the top.
     browser_->setSource(url);
