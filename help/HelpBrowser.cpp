@@ -44,27 +44,30 @@ void THelpBrowser::NormalSize()
     zoomSteps_ = 0;
 }
 
-// The drawings are SVG: rendered at the screen's pixel density they stay sharp
-// at a device pixel ratio of 2, where a bitmap of their nominal size would blur.
 QVariant THelpBrowser::loadResource(int type, const QUrl& name)
 {
     const QUrl url = name.isRelative() ? source().resolved(name) : name;
-    // The help's own pages come as the help holds them, the catalogue made afresh.
-    if (type == QTextDocument::HtmlResource && url.adjusted(QUrl::RemoveFilename | QUrl::RemoveFragment) == HelpPageUrl(QString())) {
+    if (type == QTextDocument::HtmlResource && url.adjusted(QUrl::RemoveFilename | QUrl::RemoveFragment) == HelpPageUrl({})) {
+        // The help's own pages as the help holds them: the catalogue is made afresh.
         const QString page = HelpPageHtml(url.fileName());
         if (!page.isEmpty())
             return page;
     }
-    if (type != QTextDocument::ImageResource)
-        return QTextBrowser::loadResource(type, name);
+    if (type == QTextDocument::ImageResource)
+        return RenderedPicture(url);
+    return QTextBrowser::loadResource(type, name);
+}
+
+// The drawings are SVG: rendered at the screen's pixel density they stay sharp
+// at a device pixel ratio of 2, where a bitmap of their nominal size would blur.
+QImage THelpBrowser::RenderedPicture(const QUrl& url) const
+{
     QImageReader reader(url.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + url.path() : url.toLocalFile());
     const qreal ratio = devicePixelRatioF();
     const QSize nominal = reader.size();
     if (nominal.isValid())
         reader.setScaledSize(nominal * ratio);
     QImage image = reader.read();
-    if (image.isNull())
-        return {};
     image.setDevicePixelRatio(ratio);
     return image;
 }

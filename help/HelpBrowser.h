@@ -2,6 +2,7 @@
 // program's resources, with the program's drawings rendered for the screen.
 #pragma once
 
+#include <QImage>
 #include <QTextBrowser>
 
 class THelpBrowser : public QTextBrowser {
@@ -19,5 +20,7 @@ public:
     QVariant loadResource(int type, const QUrl& name) override;
 
 private:
+    QImage RenderedPicture(const QUrl& url) const;
+
     int zoomSteps_ = 0;
 };
