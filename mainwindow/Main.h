@@ -61,6 +61,8 @@ public:
     void GridMouseMove(QPoint pointInGrid);
     void GridDblClick();
     void PakComboChange();
+    // F1: the guide's section of the tab shown.
+    void HelpKeyPress();
 
     // Operations.
     // Runs the wizard from firstPage; the tables keep showing the last finished
