@@ -175,13 +175,14 @@ void TMainForm::ConnectHandlers()
     connect(ui.Best1Btn, &QPushButton::clicked, this, &TMainForm::Best1BtnClick);
     connect(ui.Notebook, &QTabWidget::currentChanged, this, &TMainForm::NotebookChange);
     connect(ui.ChartPage, &TChartPage::PakComboChanged, this, &TMainForm::PakComboChange);
+    ConnectDataFileCommands();
 }
 
 void TMainForm::AttachWindows(TEnterDlg& enterDlg, TCalcBoard& calcBoard)
 {
     enterDlg_ = &enterDlg;
     calcBoard_ = &calcBoard;
-    runWizard_ = [this] { return enterDlg_->Execute(); };
+    runWizard_ = [this](int firstPage) { return enterDlg_->Execute(firstPage); };
     connect(&enterDlg, &TEnterDlg::HighlightCleared, this, [this] {
         if (grid_ != nullptr)
             grid_->viewport()->update();
@@ -234,6 +235,11 @@ void TMainForm::ArrangeGrids()
 
 void TMainForm::EnterBtnClick()
 {
+    RunWizard();
+}
+
+void TMainForm::RunWizard(int firstPage)
+{
     if (!runWizard_)
         return;
     // A run cancelled after its enumeration has replaced the variants, while
@@ -241,7 +247,7 @@ void TMainForm::EnterBtnClick()
     // so that a derivation explains the cell clicked and the mark falls on the
     // table's best row.
     const TResultsSnapshot shown = TResultsSnapshot::Take();
-    if (runWizard_() == TEnterDlg::ModalResultOk)
+    if (runWizard_(firstPage) == TEnterDlg::ModalResultOk)
         ShowResults();
     else if (ResultsReady)
         shown.Restore();

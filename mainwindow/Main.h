@@ -27,9 +27,10 @@ public:
     // and handed to it here.
     void AttachWindows(TEnterDlg& enterDlg, TCalcBoard& calcBoard);
 
-    // How "Начать..." runs the wizard; the result 1 means finished with OK. By
-    // default the wizard's own modal run, which a test cannot sit through.
-    void SetWizardRun(std::function<int()> run) { runWizard_ = std::move(run); }
+    // How the wizard is run from its first page: "Начать..." starts on page 0,
+    // an opened data file on the first page of data. The result 1 means finished
+    // with OK. By default the wizard's own modal run, which a test cannot sit through.
+    void SetWizardRun(std::function<int(int firstPage)> run) { runWizard_ = std::move(run); }
 
     Ui::TMainForm ui;
 
@@ -49,6 +50,8 @@ public:
     void FormActivate();
     void FormResize();
     void EnterBtnClick();
+    void OpenBtnClick();
+    void SaveBtnClick();
     void ExitBtnClick();
     void DaleeBtnClick();
     void NotebookChange();
@@ -58,6 +61,12 @@ public:
     void PakComboChange();
 
     // Operations.
+    // Runs the wizard from firstPage; the tables keep showing the last finished
+    // run until this one is finished.
+    void RunWizard(int firstPage = 0);
+    // Puts the inputs of a data file into the wizard and runs it from the first
+    // page of data; a bad file is told and changes nothing.
+    void OpenDataFile(const QString& path);
     void ShowResults();
     void BuildTables();
     void ArrangeGrids();
@@ -78,6 +87,8 @@ private:
     void SetUpReferenceGrid();
     void OfferCopying(TStringGrid& grid);
     void ConnectHandlers();
+    void ConnectDataFileCommands();
+    QString DataFileFolder() const;
     void FillResultsGrid();
     void FillReferenceGrid();
     void AnswerCell(const TGridCell& cell);
@@ -89,5 +100,7 @@ private:
     TStringGrid* grid2_ = nullptr;
     TEnterDlg* enterDlg_ = nullptr;
     TCalcBoard* calcBoard_ = nullptr;
-    std::function<int()> runWizard_;
+    std::function<int(int firstPage)> runWizard_;
+    // The data file last opened or saved, where the file choosers start.
+    QString dataFile_;
 };

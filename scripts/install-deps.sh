@@ -19,6 +19,8 @@ packages=(
   # with it), desktop-file-validate, appstreamcli, lintian, and lexgrog and
   # man for the manual pages
   dpkg-dev file desktop-file-utils appstream lintian man-db
+  # the data files' type: update-mime-database, xmllint, gio
+  shared-mime-info libxml2-utils libglib2.0-bin
   # the fuzz targets: Clang with its libFuzzer and sanitizer run-times
   clang libclang-rt-dev
 )

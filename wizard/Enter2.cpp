@@ -62,10 +62,19 @@ void TEnterDlg::ConnectHandlers()
     connect(ui_.VarSpin, &QSpinBox::valueChanged, this, &TEnterDlg::VarSpinChange);
 }
 
-int TEnterDlg::Execute()
+int TEnterDlg::Execute(int firstPage)
+{
+    StartRun(firstPage);
+    return exec();
+}
+
+void TEnterDlg::StartRun(int firstPage)
 {
     FormActivate();
-    return exec();
+    if (firstPage != 0) {
+        Form().Notebook->setCurrentIndex(firstPage);
+        UpdateButtons();
+    }
 }
 
 void TEnterDlg::FormActivate()

@@ -8,6 +8,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "InputChecks.h"
+#include "InputTexts.h"
 #include "Platform.h"
 #include "ui_EnterDlg.h"
 
@@ -22,12 +24,21 @@ public:
     static constexpr int LastPage = PageCount - 1;
     static constexpr int ModalResultOk = 1;
     static constexpr int ModalResultCancel = 2;
+    // "Данные блоков 1": the inputs of an opened file are stepped through from here.
+    static constexpr int IcDataPage = 2;
 
     explicit TEnterDlg(Platform& platform, QWidget* parent = nullptr);
 
-    // Opens the wizard on its first page and runs it modally; 1 when finished
-    // with "Готово!", 2 when cancelled or closed through the title bar.
-    int Execute();
+    // Opens the wizard on firstPage and runs it modally; 1 when finished with
+    // "Готово!", 2 when cancelled or closed through the title bar.
+    int Execute(int firstPage = 0);
+    // The opening steps of a run that starts on firstPage.
+    void StartRun(int firstPage);
+
+    // Every text and list choice of the pages of data, as typed and chosen; and
+    // putting a whole set of them in place.
+    TInputTexts FieldTexts();
+    void SetFieldTexts(const TInputTexts& texts);
 
     // The seven pages with their controls. They are built when first needed,
     // when the wizard is first shown or one of its controls is first reached:
@@ -78,9 +89,9 @@ private:
     void ConnectHandlers();
     void SetModalResult(int result);
     void CloseWhenFinished();
-    bool ValidateIcData();
-    bool ValidateBlockData(QString& message);
-    bool ValidateWeights(QString& message);
+    TPageCheck ValidateIcData();
+    TPageCheck ValidateBlockData();
+    TPageCheck ValidateWeights();
 
     Platform& platform_;
     Ui::TEnterDlg ui_;

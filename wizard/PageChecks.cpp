@@ -3,9 +3,8 @@
 #include <QString>
 
 #include "Enter2.h"
-#include "FieldReading.h"
+#include "InputChecks.h"
 #include "Maindef.h"
-#include "WizardTexts.h"
 
 namespace {
 
@@ -13,36 +12,26 @@ constexpr int kIcDataPage = 2;
 constexpr int kBlockDataPage = 3;
 constexpr int kWeightsPage = 4;
 constexpr int kVariantsPage = 5;
-// Below this spacing, in mm, natural convection between the cells fails.
-constexpr long double kLeastCellSpacing = 6.0L;
 
-bool Chosen(const QComboBox& list)
+std::string TextOf(const QLineEdit* edit)
 {
-    return list.currentIndex() >= 0;
-}
-
-// With no IC, or a pitch that is not positive, the computation can only end in
-// a division by zero or in negative cell counts.
-bool IcDataUsable()
-{
-    return IcCount >= 1 && CurrentIc.PitchX > 0.0L && CurrentIc.PitchY > 0.0L;
+    return edit->text().toStdString();
 }
 
 } // namespace
 
 bool TEnterDlg::ValidatePage(int page)
 {
-    QString message = QString::fromUtf8(WizardTexts::kCheckInput);
-    bool failed = false;
+    TPageCheck check;
     switch (page) {
     case kIcDataPage:
-        failed = !ValidateIcData();
+        check = ValidateIcData();
         break;
     case kBlockDataPage:
-        failed = !ValidateBlockData(message);
+        check = ValidateBlockData();
         break;
     case kWeightsPage:
-        failed = !ValidateWeights(message);
+        check = ValidateWeights();
         break;
     case kVariantsPage:
         FindBestVariant();
@@ -53,78 +42,41 @@ bool TEnterDlg::ValidatePage(int page)
     default:
         break;
     }
-    if (failed)
-        ShowInputError(message);
-    return !failed;
+    if (!check.accepted) {
+        if (check.backToIcData)
+            Form().Notebook->setCurrentIndex(kIcDataPage);
+        ShowInputError(QString::fromStdString(check.message));
+    }
+    return check.accepted;
 }
 
-bool TEnterDlg::ValidateIcData()
+TPageCheck TEnterDlg::ValidateIcData()
 {
-    bool failed = !ReadFieldsInOrder({
-        {Form().N1Edit, IntoWholeNumber(IcCount)},
-        {Form().mIcEdit, IntoDecimal(CurrentIc.Mass)},
-        {Form().LxEdit, IntoDecimal(CurrentIc.SizeX)},
-        {Form().LyEdit, IntoDecimal(CurrentIc.SizeY)},
-        {Form().TxEdit, IntoDecimal(CurrentIc.PitchX)},
-        {Form().TyEdit, IntoDecimal(CurrentIc.PitchY)},
-    });
-    if (!Chosen(*Form().Pak1Combo) || !IcDataUsable())
-        failed = true;
-    if (!failed)
-        PackageIndex = FindPackageRow(Form().Pak1Combo->currentText(), Form().Nzv1Combo->currentIndex());
-    return !failed;
+    TIcDataInput input;
+    input.texts = {TextOf(Form().N1Edit), TextOf(Form().mIcEdit), TextOf(Form().LxEdit),
+                   TextOf(Form().LyEdit), TextOf(Form().TxEdit),  TextOf(Form().TyEdit)};
+    if (Form().Pak1Combo->currentIndex() >= 0)
+        input.packageRow = FindPackageRow(Form().Pak1Combo->currentText(), Form().Nzv1Combo->currentIndex());
+    return CheckIcData(input);
 }
 
-bool TEnterDlg::ValidateBlockData(QString& message)
+TPageCheck TEnterDlg::ValidateBlockData()
 {
-    bool failed = !ReadFieldsInOrder({
-        {Form().Hpp1Edit, IntoDecimal(BoardThickness)},
-        {Form().rPlatesEdit, IntoDecimal(CellSpacing)},
-        {Form().X1Edit, IntoDecimal(CurrentIc.MarginX)},
-        {Form().ConnMEdit, IntoDecimal(CurrentConnector.Mass)},
-        {Form().ConnLEdit, IntoDecimal(CurrentConnector.Length)},
-        {Form().ConnHEdit, IntoDecimal(CurrentConnector.Height)},
-        {Form().ConnBEdit, IntoDecimal(CurrentConnector.Width)},
-        {Form().ContMEdit, IntoDecimal(CurrentControl.Mass)},
-        {Form().ContHEdit, IntoDecimal(CurrentControl.Height)},
-        {Form().ContBEdit, IntoDecimal(CurrentControl.Width)},
-    });
-    if (!Chosen(*Form().Type1Combo) || !Chosen(*Form().Conn1Combo) || !Chosen(*Form().Cont1Combo))
-        failed = true;
-    // Checked whatever happened before: the spacing held from an earlier visit
-    // counts when this reading stopped short of it.
-    if (CellSpacing < kLeastCellSpacing) {
-        failed = true;
-        message = QString::fromUtf8(WizardTexts::kSpacingTooSmall);
-    }
-    if (!failed) {
-        ConstructionType = Form().Type1Combo->currentIndex() + 1;
-        ConnectorType = Form().Conn1Combo->currentIndex() + 1;
-        ControlType = Form().Cont1Combo->currentIndex() + 1;
-    }
-    return !failed;
+    TBlockDataInput input;
+    input.texts = {TextOf(Form().Hpp1Edit),  TextOf(Form().rPlatesEdit), TextOf(Form().X1Edit),
+                   TextOf(Form().ConnMEdit), TextOf(Form().ConnLEdit),   TextOf(Form().ConnHEdit),
+                   TextOf(Form().ConnBEdit), TextOf(Form().ContMEdit),   TextOf(Form().ContHEdit),
+                   TextOf(Form().ContBEdit)};
+    input.construction = Form().Type1Combo->currentIndex();
+    input.connector = Form().Conn1Combo->currentIndex();
+    input.control = Form().Cont1Combo->currentIndex();
+    return CheckBlockData(input);
 }
 
-bool TEnterDlg::ValidateWeights(QString& message)
+TPageCheck TEnterDlg::ValidateWeights()
 {
-    const bool read = ReadFieldsInOrder({
-        {Form().Phi1Edit, IntoDecimal(Phi1)},
-        {Form().Phi2Edit, IntoDecimal(Phi2)},
-        {Form().Phi3Edit, IntoDecimal(Phi3)},
-        {Form().Phi8Edit, IntoDecimal(Phi8)},
-    });
-    if (!read)
-        return false;
-    try {
-        EnumerateVariants();
-    } catch (const EArithmeticError& error) {
-        message = QString::fromUtf8(error.what());
-        return false;
-    }
-    if (VariantCount == 0) {
-        message = QString::fromUtf8(WizardTexts::kNoVariant);
-        Form().Notebook->setCurrentIndex(kIcDataPage);
-        return false;
-    }
-    return true;
+    TWeightsInput input;
+    input.texts = {TextOf(Form().Phi1Edit), TextOf(Form().Phi2Edit), TextOf(Form().Phi3Edit),
+                   TextOf(Form().Phi8Edit)};
+    return CheckWeights(input);
 }

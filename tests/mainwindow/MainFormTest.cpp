@@ -103,12 +103,13 @@ TEST_F(MainFormTest, ControlsStandWhereTheyWereDesignedWithTheirFontsAndHints)
 
 TEST_F(MainFormTest, EveryControlHasAnAccessibleNameAndTheTabOrderFollowsTheWindow)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{ui().EnterBtn, ui().DaleeBtn, ui().ExitBtn, ui().Notebook,
-                                                      ui().Best1Btn, &form->Grid(), &form->Grid2(), ui().PaintBox1})
+    for (QWidget* w : std::initializer_list<QWidget*>{ui().EnterBtn, ui().DaleeBtn, ui().OpenBtn, ui().SaveBtn,
+                                                      ui().ExitBtn, ui().Notebook, ui().Best1Btn, &form->Grid(),
+                                                      &form->Grid2(), ui().PaintBox1})
         EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
 
-    const std::vector<QWidget*> order{ui().EnterBtn, ui().DaleeBtn, ui().ExitBtn, ui().Notebook,
-                                      ui().Best1Btn, &form->Grid(), ui().ChartPage->YSpin, ui().ChartPage->XSpin,
+    const std::vector<QWidget*> order{ui().EnterBtn, ui().DaleeBtn, ui().OpenBtn, ui().SaveBtn,
+                                      ui().ExitBtn, ui().Notebook, ui().Best1Btn, &form->Grid(), ui().ChartPage->YSpin, ui().ChartPage->XSpin,
                                       ui().ChartPage->PakCombo, &form->Grid2()};
     const std::vector<int> places = FocusChainPlaces(ui().EnterBtn, order);
     for (size_t i = 0; i < order.size(); ++i)
@@ -126,11 +127,17 @@ TEST_F(MainFormTest, TheTabKeyVisitsEveryCommandAndEachTableOnce)
         int page;
         std::vector<QWidget*> stops;
     };
+    const std::vector<QWidget*> commands{ui().EnterBtn, ui().DaleeBtn, ui().OpenBtn, ui().SaveBtn, ui().ExitBtn,
+                                         ui().Notebook->tabBar()};
+    const auto then = [&](std::initializer_list<QWidget*> page) {
+        std::vector<QWidget*> stops = commands;
+        stops.insert(stops.end(), page);
+        return stops;
+    };
     const std::vector<Case> cases{
-        {0, {ui().EnterBtn, ui().DaleeBtn, ui().ExitBtn, ui().Notebook->tabBar(), ui().Best1Btn, &form->Grid()}},
-        {2, {ui().EnterBtn, ui().DaleeBtn, ui().ExitBtn, ui().Notebook->tabBar(), ui().ChartPage->YSpin,
-             ui().ChartPage->XSpin, ui().ChartPage->PakCombo}},
-        {3, {ui().EnterBtn, ui().DaleeBtn, ui().ExitBtn, ui().Notebook->tabBar(), &form->Grid2()}},
+        {0, then({ui().Best1Btn, &form->Grid()})},
+        {2, then({ui().ChartPage->YSpin, ui().ChartPage->XSpin, ui().ChartPage->PakCombo})},
+        {3, then({&form->Grid2()})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "page " << c.page);

@@ -92,6 +92,7 @@ expected=(
   "./usr/share/applications/$app_id.desktop"
   "./usr/share/metainfo/$app_id.metainfo.xml"
   "./usr/share/icons/hicolor/scalable/apps/$app_id.svg"
+  "./usr/share/mime/packages/$app_id.xml"
   ./usr/share/doc/konstr-lr1/copyright
   ./usr/share/doc/konstr-lr1/changelog.gz
 )
@@ -112,7 +113,7 @@ missing_libs=$(ldd "$program" | grep 'not found' || true)
 
 desktop=$root/usr/share/applications/$app_id.desktop
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
-grep -qx 'Exec=konstr-lr1' "$desktop" || fail "the desktop entry does not start konstr-lr1"
+grep -qx 'Exec=konstr-lr1 %f' "$desktop" || fail "the desktop entry does not start konstr-lr1 with the file"
 grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry's icon is not $app_id"
 # The description, its desktop entry and its icon, as a software centre reads them.
 bash "$here/validate-appstream.sh" "$homepage" validate-tree "$root" || fail "appstreamcli validate-tree"

@@ -34,6 +34,20 @@ TEST_F(Navigation, OpeningShowsTheFirstPageAndRemovesTheBestVariantMark)
     EXPECT_EQ(dialog.ModalResult(), 0);
 }
 
+// An opened data file is stepped through from its first page of data, after
+// the same opening steps.
+TEST_F(Navigation, ARunCanStartOnTheFirstPageOfData)
+{
+    HighlightRow = 3;
+    dialog.StartRun(TEnterDlg::IcDataPage);
+    EXPECT_EQ(Page(), kIcDataPage);
+    EXPECT_TRUE(ui.PriorBtn->isEnabled());
+    EXPECT_EQ(ui.NextBtn->text(), kNextCaption);
+    EXPECT_EQ(HighlightRow, NoHighlightRow);
+    Back();
+    EXPECT_EQ(Page(), kIcDataPage - 1);
+}
+
 TEST_F(Navigation, EveryPageIsReachedForwardAndLeftBack)
 {
     TypeIcData();
@@ -266,6 +280,17 @@ TEST_F(ModalRun, FinishedRunReturnsOk)
             Next();
     });
     EXPECT_EQ(dialog.Execute(), TEnterDlg::ModalResultOk);
+}
+
+TEST_F(ModalRun, ARunForAnOpenedFileIsShownOnItsFirstPage)
+{
+    int shownPage = -1;
+    QTimer::singleShot(0, &dialog, [&] {
+        shownPage = Page();
+        dialog.close();
+    });
+    EXPECT_EQ(dialog.Execute(TEnterDlg::IcDataPage), TEnterDlg::ModalResultCancel);
+    EXPECT_EQ(shownPage, kIcDataPage);
 }
 
 TEST_F(ModalRun, ClosedRunReturnsCancel)

@@ -1,0 +1,78 @@
+// The checks of the three input pages, without the wizard: what each reports of
+// a refusal, which the wizard and the teacher's tool both act on.
+#include "DesignTestSupport.h"
+#include "InputChecks.h"
+
+namespace {
+
+class InputChecksTest : public DesignTest {};
+
+TBlockDataInput WorkedBlockData()
+{
+    TBlockDataInput input;
+    input.texts = {"1", "7", "2.5", "6.8", "102", "9", "5", "12", "22.5", "12.5"};
+    input.construction = 0;
+    input.connector = 0;
+    input.control = 0;
+    return input;
+}
+
+TEST_F(InputChecksTest, ReadingStopsAtTheFirstUnreadableTextAndNamesIt)
+{
+    TIcDataInput input;
+    input.texts = {"40", "1.5", "x", "7", "22.5", "12.5"};
+    input.packageRow = 3;
+    const TPageCheck check = CheckIcData(input);
+    EXPECT_FALSE(check.accepted);
+    EXPECT_EQ(check.message, InputTexts::kCheckInput);
+    EXPECT_EQ(check.unreadField, TIcDataInput::SizeX);
+    // Read before the refusal, so stored; the choice is not.
+    EXPECT_EQ(IcCount, 40);
+    EXPECT_EQ(CurrentIc.Mass, 1.5L);
+    EXPECT_EQ(PackageIndex, 0);
+}
+
+TEST_F(InputChecksTest, AnAcceptedPageStoresItsChoices)
+{
+    TIcDataInput ic;
+    ic.texts = {"100", "1", "19.5", "6.8", "22.5", "12.5"};
+    ic.packageRow = 5;
+    EXPECT_TRUE(CheckIcData(ic).accepted);
+    EXPECT_EQ(PackageIndex, 5);
+
+    TBlockDataInput block = WorkedBlockData();
+    block.construction = 1;
+    block.connector = 2;
+    block.control = 1;
+    const TPageCheck check = CheckBlockData(block);
+    EXPECT_TRUE(check.accepted);
+    EXPECT_EQ(check.unreadField, -1);
+    EXPECT_EQ(ConstructionType, 2);
+    EXPECT_EQ(ConnectorType, 3);
+    EXPECT_EQ(ControlType, 2);
+}
+
+TEST_F(InputChecksTest, AListWithoutChoiceRefusesThePageWithNoFieldAtFault)
+{
+    TBlockDataInput block = WorkedBlockData();
+    block.connector = -1;
+    const TPageCheck check = CheckBlockData(block);
+    EXPECT_FALSE(check.accepted);
+    EXPECT_EQ(check.message, InputTexts::kCheckInput);
+    EXPECT_EQ(check.unreadField, -1);
+    EXPECT_EQ(ConnectorType, 0);
+}
+
+TEST_F(InputChecksTest, NoVariantSendsTheStudentBackToTheIcData)
+{
+    LoadWorkedExample();
+    IcCount = 100000;
+    TWeightsInput weights;
+    weights.texts = {"1", "1", "1", "1"};
+    const TPageCheck check = CheckWeights(weights);
+    EXPECT_FALSE(check.accepted);
+    EXPECT_EQ(check.message, InputTexts::kNoVariant);
+    EXPECT_TRUE(check.backToIcData);
+}
+
+} // namespace
