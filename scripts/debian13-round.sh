@@ -88,7 +88,10 @@ mounted=()
 unmount_all() {
   local i
   for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
-    umount --recursive "${mounted[i]}" || umount --recursive --lazy "${mounted[i]}"
+    # A process of the round that is still ending (an X server) may hold a
+    # mount for a moment.
+    umount --recursive "${mounted[i]}" 2>/dev/null || { sleep 2; umount --recursive "${mounted[i]}"; } ||
+      umount --recursive --lazy "${mounted[i]}"
   done
 }
 trap unmount_all EXIT
