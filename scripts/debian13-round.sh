@@ -9,12 +9,13 @@
 # Usage: scripts/debian13-round.sh [COMMAND...]
 # Needs root rights (chroot, mount); asks sudo for them when it has to.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+self=$(readlink -f "$0")
+cd "$(dirname "$self")/.."
 source_dir=$PWD
 if [ "$(id -u)" -ne 0 ]; then
   command -v sudo >/dev/null 2>&1 ||
     { echo "The Debian 13 round needs root rights (chroot, mount), and there is no sudo." >&2; exit 1; }
-  exec sudo --preserve-env=LR1_CI_CACHE,CMAKE_BUILD_PARALLEL_LEVEL "$0" "$@"
+  exec sudo --preserve-env=LR1_CI_CACHE,CMAKE_BUILD_PARALLEL_LEVEL "$self" "$@"
 fi
 release=trixie
 cache=${LR1_CI_CACHE:-/var/cache/konstr-lr1-ci}
@@ -115,6 +116,8 @@ inside() {
 }
 
 section "Bringing the Debian 13 root up to date"
+# An earlier run stopped halfway through an install leaves it to be finished.
+inside dpkg --configure -a
 apt=(apt-get -o DPkg::Lock::Timeout=600)
 if ! inside "${apt[@]}" update -qq --error-on=any; then
   echo "The Debian archive ($mirror) cannot be reached: the Debian 13 round fails." >&2
