@@ -18,6 +18,7 @@
 #include "Fonts.h"
 #include "Main.h"
 #include "QtPlatform.h"
+#include "QtTranslations.h"
 
 int main(int argc, char** argv)
 {
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     InstallDesignFonts();
     InstallFocusFrames();
+    InstallQtTranslations();
     // QApplication takes the C library's locale from the environment; keep "." there too.
     std::setlocale(LC_NUMERIC, "C");
     // No display name: Qt would append it to every window title.

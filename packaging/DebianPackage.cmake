@@ -26,6 +26,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # and is the package qt6-svg-plugins from Debian 13 on, whose libqt6svg6 no
 # longer holds it; the one line installs on both releases.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-svg-plugins | libqt6svg6 (<< 6.7.2-5~)")
+# Qt's own dialogs (file choosers, printing) in Russian; without it they are in
+# English and all else works.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 # A plain strip keeps the compiler's notes (.comment, .note) in the programs;
 # Debian's own packages leave them out. This runs after every other install

@@ -10,6 +10,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
+  # Qt's own dialogs in Russian
+  qt6-translations-l10n
   # the locale sources, so a test can read numbers under a decimal-comma locale
   locales
   xvfb xauth

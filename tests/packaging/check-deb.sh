@@ -34,6 +34,8 @@ synopsis=$(field Description | sed -n 1p)
 # renamed some libraries for its 64-bit time (libqt6core6t64), so the names
 # are those of the packages this release's files are in.
 depends=$(field Depends)
+# Qt's Russian texts are wanted, not needed: the program runs without them.
+[ "$(field Recommends)" = qt6-translations-l10n ] || fail "Recommends is not qt6-translations-l10n"
 echo "Depends: $depends"
 # One alternative group a line, each name alone, versions dropped.
 groups=$(tr ',' '\n' <<<"$depends" | sed 's/([^)]*)//g; s/|/ /g; s/  */ /g; s/^ //; s/ $//')
