@@ -313,12 +313,17 @@ QString TMainForm::HandOffFields() const
                         wizard.Phi3Edit->text(), wizard.Phi8Edit->text()});
 }
 
-// Whether the next program could be started is not asked: the text waits on the
-// clipboard either way, and this program ends.
+// The text waits on the clipboard either way. When the next program has not
+// started, the student learns why and keeps the results: "Далее" can be tried
+// again, "Выход" leaves.
 void TMainForm::DaleeBtnClick()
 {
     platform_.clipboard.SetText(HandOffFields());
-    platform_.programs.StartDetached(NextProgramFileName);
+    const TProgramStart start = platform_.programs.StartDetached(NextProgramFileName);
+    if (!start.Started()) {
+        platform_.boxes.Error(this, NextProgramNotStartedText(NextProgramFileName, start));
+        return;
+    }
     close();
 }
 

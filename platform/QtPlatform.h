@@ -27,11 +27,19 @@ public:
     static QString LocateKeeper(const QString& applicationDir);
 };
 
-// Looks for the program in the application's own directory first, then on PATH;
-// never in the current working directory.
+// Looks for the program in the application's own directory first, then in the
+// absolute folders of PATH; never in the current working directory. A Windows
+// executable that the system cannot start goes through wine, found the same way.
+// No shell comes between: the program, or wine with the program's path as its
+// one argument, is started directly.
 class QtProgramStarter : public IProgramStarter {
 public:
-    bool StartDetached(const QString& fileName) override;
+    TProgramStart StartDetached(const QString& fileName) override;
+    static TProgramStart Start(const QString& fileName, const QString& applicationDir);
+    // The folders searched, in order.
+    static QStringList SearchFolders(const QString& applicationDir);
+    // The first file of that name that can run, or that is a Windows executable
+    // (whose executable bit a copy from a Windows disk often lacks); empty when none.
     static QString Locate(const QString& fileName, const QString& applicationDir);
 };
 

@@ -296,7 +296,6 @@ TEST_P(HandOffTest, LeavesTheFieldTextsOnTheClipboardStartsTheNextProgramAndClos
     in.icCount = GetParam().icCount;
     in.phi1 = GetParam().phi1;
     RunWizard(in);
-    fake.programs.succeed = false; // a failed start shows nothing
     form->DaleeBtnClick();
     ASSERT_EQ(fake.clipboard.texts.size(), 1);
     EXPECT_EQ(fake.clipboard.texts[0], GetParam().expected);
@@ -309,3 +308,58 @@ INSTANTIATE_TEST_SUITE_P(Texts, HandOffTest,
                          ::testing::Values(HandOffCase{"defaults", "100", "1", "100_1_1_1_1_"},
                                            HandOffCase{"comma_kept", "64", "0,5", "64_0,5_1_1_1_"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct NotStartedCase {
+    const char* name;
+    TProgramStart answer;
+    // What the message must name besides the program and the clipboard.
+    QStringList named;
+};
+
+void PrintTo(const NotStartedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class NextProgramNotStartedTest : public MainFormTest, public ::testing::WithParamInterface<NotStartedCase> {};
+
+const QStringList LookedIn{QStringLiteral("/opt/lr1/bin"), QStringLiteral("/usr/local/bin"), QStringLiteral("/usr/bin")};
+const QString FoundAt = QStringLiteral("/opt/lr1/bin/Orvelt.exe");
+
+TEST_P(NextProgramNotStartedTest, SaysWhyKeepsTheResultsAndLetsTheStudentTryAgainOrLeave)
+{
+    RunWizard();
+    fake.programs.answer = GetParam().answer;
+    form->DaleeBtnClick();
+
+    EXPECT_EQ(fake.clipboard.texts, QStringList{QStringLiteral("100_1_1_1_1_")});
+    ASSERT_EQ(fake.boxes.shown.size(), 1u);
+    EXPECT_EQ(fake.boxes.shown[0].kind, FakeMessageBoxes::Kind::Error);
+    const QString message = fake.boxes.shown[0].text;
+    for (const QString& part : QStringList{QStringLiteral("«Orvelt.exe»"), QStringLiteral("буфер обмена")} + GetParam().named)
+        EXPECT_TRUE(message.contains(part)) << "no «" << part.toStdString() << "» in: " << message.toStdString();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(ResultsReady);
+    EXPECT_FALSE(ui().DaleeBtn->isHidden());
+    EXPECT_TRUE(form->Grid().isVisible());
+
+    // Once the program can be started, the same command ends the work.
+    fake.programs.answer = TProgramStart{TProgramStart::TOutcome::Started, {}, {}, {}};
+    form->DaleeBtnClick();
+    EXPECT_EQ(fake.programs.started.size(), 2);
+    EXPECT_EQ(fake.boxes.shown.size(), 1u);
+    EXPECT_FALSE(form->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, NextProgramNotStartedTest,
+    ::testing::Values(
+        NotStartedCase{"not_found", {TProgramStart::TOutcome::NotFound, LookedIn, {}, {}}, LookedIn},
+        NotStartedCase{"wine_needed",
+                       {TProgramStart::TOutcome::WineNeeded, LookedIn, FoundAt, {}},
+                       LookedIn + QStringList{FoundAt, QStringLiteral("wine")}},
+        NotStartedCase{"failed_to_start",
+                       {TProgramStart::TOutcome::FailedToStart, LookedIn, FoundAt,
+                        QStringLiteral("execv: Exec format error")},
+                       {FoundAt, QStringLiteral("execv: Exec format error")}}),
+    [](const auto& info) { return std::string(info.param.name); });
