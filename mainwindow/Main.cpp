@@ -16,7 +16,6 @@
 #include "QtPlatform.h"
 #include "ResultTexts.h"
 #include "ResultsCellDelegate.h"
-#include "ResultsSnapshot.h"
 
 namespace {
 
@@ -234,21 +233,28 @@ void TMainForm::ArrangeGrids()
 
 void TMainForm::EnterBtnClick()
 {
+    RunWizard();
+}
+
+void TMainForm::RunWizard()
+{
     if (!runWizard_)
         return;
-    // A run cancelled after its enumeration has replaced the variants, while
-    // the tables still show the last finished run: put that run's variants back,
-    // so that a derivation explains the cell clicked and the mark falls on the
-    // table's best row.
-    const TResultsSnapshot shown = TResultsSnapshot::Take();
     if (runWizard_() == TEnterDlg::ModalResultOk)
         ShowResults();
     else if (ResultsReady)
-        shown.Restore();
+        // The cancelled run may have stored its own inputs and enumerated its own
+        // variants; the tables still show the last finished run, so the
+        // derivations, the best-variant mark and the hand-off must read that one.
+        shown_.Restore();
 }
 
 void TMainForm::ShowResults()
 {
+    shown_ = TResultsSnapshot::Take(HandOffFields().toStdString());
+    // A derivation on view would explain numbers no longer in the table.
+    if (CalcWindowShown && calcBoard_)
+        calcBoard_->RequestClose();
     ResultsReady = true;
     BuildTables();
 }
@@ -318,7 +324,7 @@ QString TMainForm::HandOffFields() const
 // again, "Выход" leaves.
 void TMainForm::DaleeBtnClick()
 {
-    platform_.clipboard.SetText(HandOffFields());
+    platform_.clipboard.SetText(QString::fromStdString(shown_.handOffText));
     const TProgramStart start = platform_.programs.StartDetached(NextProgramFileName);
     if (!start.Started()) {
         platform_.boxes.Error(this, NextProgramNotStartedText(NextProgramFileName, start));

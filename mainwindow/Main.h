@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Platform.h"
+#include "ResultsSnapshot.h"
 #include "StringGrid.h"
 #include "ui_MainForm.h"
 
@@ -58,6 +59,9 @@ public:
     void PakComboChange();
 
     // Operations.
+    // Runs the wizard and shows its results when it is finished; a run that is
+    // not finished leaves the store as the tables show it.
+    void RunWizard();
     void ShowResults();
     void BuildTables();
     void ArrangeGrids();
@@ -90,4 +94,6 @@ private:
     TEnterDlg* enterDlg_ = nullptr;
     TCalcBoard* calcBoard_ = nullptr;
     std::function<int()> runWizard_;
+    // What the tables show, with everything it was computed from.
+    TResultsSnapshot shown_;
 };
