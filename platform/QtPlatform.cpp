@@ -6,12 +6,14 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryFile>
 #include <QUrl>
 
 QString NormalizeLineBreaks(const QString& text)
@@ -99,9 +101,30 @@ void QtClipboard::KeepAfterExit()
     const QString text = clipboard->text();
     if (!clipboard->ownsClipboard() || text.isEmpty())
         return;
-    const QString keeper = LocateKeeper(QCoreApplication::applicationDirPath());
-    if (!keeper.isEmpty())
-        QProcess::startDetached(keeper, {text});
+    if (StartKeeper(LocateKeeper(QCoreApplication::applicationDirPath()), text))
+        return;
+    QEventLoop untilTaken;
+    QObject::connect(clipboard, &QClipboard::dataChanged, &untilTaken, [clipboard, &untilTaken] {
+        if (!clipboard->ownsClipboard())
+            untilTaken.quit();
+    });
+    untilTaken.exec();
+}
+
+// The text goes in on the keeper's standard input: the system refuses a single
+// argument of 128 KiB or more, and a hand-off may be longer. The keeper has the
+// file open once it has started, so the file can go at once.
+bool QtClipboard::StartKeeper(const QString& keeper, const QString& text)
+{
+    if (keeper.isEmpty())
+        return false;
+    QTemporaryFile handOff;
+    if (!handOff.open() || handOff.write(text.toUtf8()) < 0 || !handOff.flush())
+        return false;
+    QProcess process;
+    process.setProgram(keeper);
+    process.setStandardInputFile(handOff.fileName());
+    return process.startDetached();
 }
 
 namespace {

@@ -21,10 +21,16 @@ public:
     void SetText(const QString& text) override;
     // On X11 the clipboard dies with its owner. When this program still owns a
     // text at its end, a small keeper process takes it over, so that the next
-    // laboratory program finds it; call it once, after the event loop.
+    // laboratory program finds it; without a keeper this process stays, with no
+    // window, until something else takes the clipboard. Call it once, after the
+    // event loop.
     void KeepAfterExit();
     // Where the keeper stands: beside the program, or in its libexec folder.
     static QString LocateKeeper(const QString& applicationDir);
+
+private:
+    // Starts the keeper with the text to hold; false when it could not start.
+    static bool StartKeeper(const QString& keeper, const QString& text);
 };
 
 // Looks for the program in the application's own directory first, then in the

@@ -11,6 +11,8 @@ packages=(
   # the locale sources, so a test can read numbers under a decimal-comma locale
   locales
   xvfb xauth
+  # reads the X11 clipboard back in the hand-off test
+  xclip
   # packaging and its checks: dpkg-shlibdeps, file (CPack finds the programs
   # with it), desktop-file-validate, appstreamcli
   dpkg-dev file desktop-file-utils appstream
