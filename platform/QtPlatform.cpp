@@ -181,6 +181,8 @@ QStringList QtProgramStarter::SearchFolders(const QString& applicationDir)
         if (!QDir::isRelativePath(dir))
             folders << dir;
     }
+    // A folder named twice is looked in, and listed to the student, once.
+    folders.removeDuplicates();
     return folders;
 }
 

@@ -169,8 +169,9 @@ protected:
 TEST_P(ProgramStart, StartsWhatTheSafeSearchFindsAndSaysWhyNot)
 {
     ASSERT_TRUE(markerDir.isValid());
-    // The working directory is on PATH twice, as "." and as an empty entry.
-    qputenv("PATH", QByteArray(".::") + pathDir.path().toLocal8Bit());
+    // The working directory is on PATH twice, as "." and as an empty entry; a
+    // folder named twice counts once.
+    qputenv("PATH", QByteArray(".::") + pathDir.path().toLocal8Bit() + ':' + pathDir.path().toLocal8Bit());
     for (const FakeFile& file : GetParam().files)
         Make(file);
 
