@@ -131,3 +131,9 @@ void ShowAreaChart(TPnGraph& graph, const TPackagePair& pair, TChartPointCounts 
     // 9. One repaint (the writes above asked for it too; the platform paints once).
     graph.RequestRepaint();
 }
+
+void MarkPackagesForPaper(TPnGraph& graph)
+{
+    graph.SetPenStyle(3, Qt::DotLine);
+    graph.SetPenStyle(4, Qt::DashDotLine);
+}

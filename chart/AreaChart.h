@@ -48,3 +48,8 @@ TChartPointCounts FillChartArrays(const TPackagePair& pair, int32_t nX, int32_t 
 // arrays, the X range, the Y range at the graph's present StepY, the StepY that
 // only grows, and a repaint request.
 void ShowAreaChart(TPnGraph& graph, const TPackagePair& pair, TChartPointCounts counts);
+
+// On paper in black and white the blue and the red series look alike: the
+// second package's series are drawn dotted ("гориз.") and dash-dotted
+// ("верт."), beside the first package's solid and dashed ones.
+void MarkPackagesForPaper(TPnGraph& graph);

@@ -146,8 +146,9 @@ void TChartPage::RefreshChart(bool resultsReady)
     if (!resultsReady || PakCombo->currentIndex() < 0)
         return;
     // 3. The pair of the item. 4. The chart arrays, with the counts as they are now.
-    const TPackagePair pair = PackagePairOfItem(PakCombo->currentText());
-    const TChartPointCounts counts = FillChartArrays(pair, SpinValue(*XSpin), SpinValue(*YSpin));
+    shown_ = {PakCombo->currentText(), SpinValue(*YSpin), SpinValue(*XSpin)};
+    const TPackagePair pair = PackagePairOfItem(shown_.pairItem);
+    const TChartPointCounts counts = FillChartArrays(pair, shown_.nX, shown_.nY);
     // 5 to 9. Series, ranges, step, repaint.
     ShowAreaChart(*ICGraph, pair, counts);
 }

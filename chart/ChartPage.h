@@ -41,6 +41,15 @@ public:
     // the present counts and shows them on ICGraph.
     void RefreshChart(bool resultsReady);
 
+    // What ICGraph shows since RefreshChart last drew: the item of the package
+    // pair and the IC counts it was drawn for; an empty item before.
+    struct TShownChart {
+        QString pairItem;
+        int32_t nY = 0;
+        int32_t nX = 0;
+    };
+    const TShownChart& Shown() const { return shown_; }
+
     // The value of a spin edit as RefreshChart reads it: its text as a whole
     // number; a text that is not one counts as 0.
     static int32_t SpinValue(const QSpinBox& spin);
@@ -48,4 +57,7 @@ public:
 signals:
     // The user has chosen an item of PakCombo (also the one already chosen).
     void PakComboChanged();
+
+private:
+    TShownChart shown_;
 };

@@ -93,10 +93,11 @@ bool ClipSegment(long double& x0, long double& y0, long double& x1, long double&
 // "Line to" leaves out its end point for the one-pixel pens. On a raster of one
 // device pixel per pixel such a pen is cosmetic: the line is drawn with both ends
 // and its end pixel is clipped away. On a finer raster (a device pixel ratio
-// other than 1) a cosmetic pen would be a hairline whose dashes shrink with the
-// ratio; there the pen is one pixel wide in the control's coordinates instead,
-// with flat caps, and runs along the pixels it covers on the coarse raster,
-// dashes included, leaving out the end pixel.
+// other than 1, or paper, through a scaled painter) a cosmetic pen would be a
+// hairline whose dashes shrink with the ratio; there the pen is one pixel wide
+// in the control's coordinates instead, with flat caps, and runs along the
+// pixels it covers on the coarse raster, dashes included, leaving out the end
+// pixel.
 // Wider pens have round caps and joins, as the platform's wide pens, and cover
 // their end points.
 class TCanvas {
@@ -104,7 +105,8 @@ public:
     TCanvas(QPainter& painter, int64_t width, int64_t height, const QColor& textColor)
         : painter_(painter), width_(static_cast<long double>(width)),
           height_(static_cast<long double>(height)), textColor_(textColor),
-          finerRaster_(painter.device() && painter.device()->devicePixelRatioF() != 1.0),
+          finerRaster_((painter.device() && painter.device()->devicePixelRatioF() != 1.0) ||
+                       painter.deviceTransform().isScaling()),
           deviceRect_(-static_cast<int>(ClipMargin) - 1, -static_cast<int>(ClipMargin) - 1,
                       static_cast<int>(std::clamp<int64_t>(width, 0, 1 << 20)) + 2 * static_cast<int>(ClipMargin) + 2,
                       static_cast<int>(std::clamp<int64_t>(height, 0, 1 << 20)) + 2 * static_cast<int>(ClipMargin) + 2)
@@ -531,6 +533,33 @@ void TPnGraph::SetPointCount(int32_t index, int32_t count)
     if (index < 1 || index > seriesCount_)
         return;
     series_[static_cast<std::size_t>(index)].PointCount = count;
+}
+
+void TPnGraph::SetPenStyle(int32_t index, Qt::PenStyle style)
+{
+    if (index < 1 || index > seriesCount_)
+        return;
+    series_[static_cast<std::size_t>(index)].PenStyle = style;
+}
+
+void TPnGraph::CopyChartFrom(const TPnGraph& other)
+{
+    bgColor_ = other.bgColor_;
+    range_ = other.range_;
+    graphBorder_ = other.graphBorder_;
+    tickSize_ = other.tickSize_;
+    precisionX_ = other.precisionX_;
+    precisionY_ = other.precisionY_;
+    labelX_ = other.labelX_;
+    labelY_ = other.labelY_;
+    axeWidth_ = other.axeWidth_;
+    axeColor_ = other.axeColor_;
+    drawGrid_ = other.drawGrid_;
+    gridColor_ = other.gridColor_;
+    globalLabel_ = other.globalLabel_;
+    series_ = other.series_;
+    seriesCount_ = other.seriesCount_;
+    RequestRepaint();
 }
 
 void TPnGraph::Clear()

@@ -4,7 +4,8 @@
 // refers to the caller's arrays and reads them at every paint: no copies.
 //
 // Drawing goes through one routine, Paint(QPainter&), which paintEvent calls and
-// which a test can call on a QImage of the control's size.
+// which a test can call on a QImage of the control's size, and paper through a
+// painter scaled to the place of the chart on the page.
 #pragma once
 
 #include <QColor>
@@ -126,8 +127,14 @@ public:
                    Qt::PenStyle penStyle);
     // PointCount of series 1..SeriesCount; another index is ignored. No repaint.
     void SetPointCount(int32_t index, int32_t count);
+    // The line style of series 1..SeriesCount; another index is ignored. No repaint.
+    void SetPenStyle(int32_t index, Qt::PenStyle style);
     // Empties the table and requests a repaint.
     void Clear();
+
+    // The own properties and the series table of another graph (the series still
+    // refer to that graph's arrays); the panel frame, the size and the font stay.
+    void CopyChartFrom(const TPnGraph& other);
 
     // ---- Drawing.
     TPlotGeometry Geometry() const;

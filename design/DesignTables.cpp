@@ -56,3 +56,4 @@ const std::array<TControlElement, ControlElementCount + 1> ControlElementTable{{
     {"Колодка", 12.5L, 13.0L, 10.0L},
     {"Конт. площ.", 10.0L, 0.0L, 0.0L},
 }};
+const std::array<std::string, ConstructionTypeCount + 1> ConstructionTypeNames{"", "Разъемная", "Книжная"};

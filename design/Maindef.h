@@ -74,6 +74,7 @@ constexpr int32_t BoardSizeCount = 13;
 constexpr int32_t HousingCount = 24;
 constexpr int32_t ConnectorCount = 9;
 constexpr int32_t ControlElementCount = 2;
+constexpr int32_t ConstructionTypeCount = 2;
 constexpr int32_t MaxVariants = 14;
 
 extern const std::array<TIcPackage, PackageRowCount> PackageTable;
@@ -85,6 +86,8 @@ extern const std::array<Extended, HousingCount + 1> HousingH; // height, mm
 extern const std::array<Extended, HousingCount + 1> HousingB; // width, mm
 extern const std::array<TConnector, ConnectorCount + 1> ConnectorTable;
 extern const std::array<TControlElement, ControlElementCount + 1> ControlElementTable;
+// The names under which the student chooses construction type 1 or 2.
+extern const std::array<std::string, ConstructionTypeCount + 1> ConstructionTypeNames;
 
 // ---- Input data, written by the wizard.
 extern int32_t IcCount;

@@ -1,8 +1,10 @@
 #include "CalculationBoard.h"
 
 #include <QCloseEvent>
+#include <QKeySequence>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QShortcut>
 #include <QTextCursor>
 #include <QVBoxLayout>
 
@@ -23,6 +25,23 @@ TCalcBoard::TCalcBoard(QWidget* mainWindow)
 {
     setObjectName(QStringLiteral("CalcBoard"));
     setWindowTitle(QStringLiteral("Окно вычислений"));
+    SetUpKeys();
+}
+
+// The window answers the keyboard without the window manager's keys: Esc puts
+// it away, F6 and Ctrl+Tab turn to the table it explains.
+void TCalcBoard::SetUpKeys()
+{
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] {
+        RequestClose();
+        emit Dismissed();
+    });
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_F6), QKeySequence(Qt::SHIFT | Qt::Key_F6),
+                                    QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)}) {
+        auto* toTable = new QShortcut(key, this);
+        connect(toTable, &QShortcut::activated, this, &TCalcBoard::TableRequested);
+    }
 }
 
 QPlainTextEdit& TCalcBoard::Memo()
@@ -87,14 +106,20 @@ QString TCalcBoard::Text() const
 
 void TCalcBoard::ShowForDerivation()
 {
-    if (CalcWindowShown)
-        return;
-    if (!placed_)
-        PlaceForFirstShowing();
-    show();
+    if (!CalcWindowShown) {
+        if (!placed_)
+            PlaceForFirstShowing();
+        show();
+        CalcWindowShown = true;
+    }
+    BringToFront();
+}
+
+void TCalcBoard::BringToFront()
+{
     raise();
     activateWindow();
-    CalcWindowShown = true;
+    Memo().setFocus(Qt::OtherFocusReason);
 }
 
 void TCalcBoard::RequestClose()

@@ -25,8 +25,11 @@ public:
     LineSink CalcLineSink();
     QString Text() const;
 
-    // Shows and activates the window unless a derivation shows it already.
+    // Shows the window for a derivation and brings it to the front, also when an
+    // earlier derivation shows it already.
     void ShowForDerivation();
+    // Raises and activates the shown window, its text ready for the arrow keys.
+    void BringToFront();
     // The same as the close box: the window hides until the next derivation.
     void RequestClose();
     // Replaces the text by the derivation of the results-table cell (column, row).
@@ -37,6 +40,12 @@ public:
     bool FormCloseQuery();
 
     void setVisible(bool visible) override;
+
+signals:
+    // Esc has hidden the window: the results table takes the focus again.
+    void Dismissed();
+    // F6 or Ctrl+Tab: the student turns to the results table, the window stays.
+    void TableRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -49,6 +58,7 @@ private:
     // The text area, made when first written to or shown: the program's main
     // window comes up sooner without it.
     QPlainTextEdit& Memo();
+    void SetUpKeys();
     void PlaceForFirstShowing();
     void FitOuterSizeOnceFrameIsKnown();
 

@@ -41,6 +41,11 @@ std::string RightAligned(const std::string& utf8, std::size_t width)
     return length < width ? std::string(width - length, ' ') + utf8 : utf8;
 }
 
+std::string QualityFigureText(long double value)
+{
+    return FormatFixed(value, 10, 4);
+}
+
 std::string RowNumberText(int row)
 {
     return row < 10 ? " " + IntText(row) : IntText(row);

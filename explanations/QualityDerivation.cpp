@@ -14,7 +14,7 @@ constexpr int FailureIntensityColumn = 12;
 
 std::string F4(long double value)
 {
-    return FormatFixed(value, 10, 4);
+    return explain::QualityFigureText(value);
 }
 
 std::string Field(const std::string& text)

@@ -1,10 +1,13 @@
 #include "Main.h"
 
+#include <QCloseEvent>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QStyle>
 #include <QTabBar>
 
@@ -61,6 +64,7 @@ TMainForm::TMainForm(Platform& platform, QWidget* parent) : QMainWindow(parent),
 {
     ui.setupUi(this);
     SetUpControls();
+    SetUpKeys();
     ConnectHandlers();
     FormCreate();
 }
@@ -89,6 +93,7 @@ void TMainForm::SetUpControls()
 
     // Hidden until results exist.
     ui.DaleeBtn->hide();
+    ui.ReportBtn->hide();
     // Enter presses the command that has the focus, as Space does.
     for (QPushButton* command : {ui.EnterBtn, ui.DaleeBtn, ui.ExitBtn, ui.Best1Btn})
         command->setAutoDefault(true);
@@ -100,6 +105,54 @@ void TMainForm::SetUpControls()
     // focus chain into two loops.)
 
     ui.EnterBtn->setFocus();
+}
+
+// Ctrl+Tab and Ctrl+PgDn turn to the next page, with Shift or PgUp to the one
+// before, whichever control has the focus: the package list and the count spins
+// would take these keys for themselves. F6 turns to the calculation window.
+// The keys belong to this window's controls only: as a window shortcut they
+// would also answer in the calculation window, a tool window of this one, and
+// clash with its own.
+void TMainForm::SetUpKeys()
+{
+    const auto addKey = [this](const QKeySequence& key, auto action) {
+        auto* shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, action);
+    };
+    const std::pair<QKeySequence, int> pageKeys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
+    };
+    for (const auto& [key, step] : pageKeys)
+        addKey(key, [this, step = step] { TurnPage(step); });
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_F6), QKeySequence(Qt::SHIFT | Qt::Key_F6)}) {
+        addKey(key, [this] {
+            if (CalcWindowShown && calcBoard_)
+                calcBoard_->BringToFront();
+        });
+    }
+}
+
+void TMainForm::TurnPage(int step)
+{
+    const int count = ui.Notebook->count();
+    ui.Notebook->setCurrentIndex((ui.Notebook->currentIndex() + step + count) % count);
+    // The focus leaves with the old page for the new one's first control; on a
+    // page without one it would sit unseen on the page itself: the tabs take it.
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus || !focus->isVisible() || focus->focusPolicy() == Qt::NoFocus)
+        ui.Notebook->tabBar()->setFocus(Qt::TabFocusReason);
+}
+
+void TMainForm::ReturnToTable(bool toExplainedCell)
+{
+    activateWindow();
+    if (toExplainedCell)
+        Grid().SetCurrentCell(explainedCell_);
+    Grid().setFocus(Qt::OtherFocusReason);
 }
 
 TStringGrid& TMainForm::Grid()
@@ -171,16 +224,21 @@ void TMainForm::ConnectHandlers()
     connect(ui.EnterBtn, &QPushButton::clicked, this, &TMainForm::EnterBtnClick);
     connect(ui.ExitBtn, &QPushButton::clicked, this, &TMainForm::ExitBtnClick);
     connect(ui.DaleeBtn, &QPushButton::clicked, this, &TMainForm::DaleeBtnClick);
+    connect(ui.ReportBtn, &QPushButton::clicked, this, &TMainForm::ReportBtnClick);
+    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this, &TMainForm::ReportBtnClick);
     connect(ui.Best1Btn, &QPushButton::clicked, this, &TMainForm::Best1BtnClick);
     connect(ui.Notebook, &QTabWidget::currentChanged, this, &TMainForm::NotebookChange);
     connect(ui.ChartPage, &TChartPage::PakComboChanged, this, &TMainForm::PakComboChange);
+    ConnectDataFileCommands();
 }
 
 void TMainForm::AttachWindows(TEnterDlg& enterDlg, TCalcBoard& calcBoard)
 {
     enterDlg_ = &enterDlg;
     calcBoard_ = &calcBoard;
-    runWizard_ = [this] { return enterDlg_->Execute(); };
+    runWizard_ = [this](int firstPage) { return enterDlg_->Execute(firstPage); };
+    connect(&calcBoard, &TCalcBoard::Dismissed, this, [this] { ReturnToTable(true); });
+    connect(&calcBoard, &TCalcBoard::TableRequested, this, [this] { ReturnToTable(false); });
     connect(&enterDlg, &TEnterDlg::HighlightCleared, this, [this] {
         if (grid_ != nullptr)
             grid_->viewport()->update();
@@ -236,11 +294,11 @@ void TMainForm::EnterBtnClick()
     RunWizard();
 }
 
-void TMainForm::RunWizard()
+void TMainForm::RunWizard(int firstPage)
 {
     if (!runWizard_)
         return;
-    if (runWizard_() == TEnterDlg::ModalResultOk)
+    if (runWizard_(firstPage) == TEnterDlg::ModalResultOk)
         ShowResults();
     else if (ResultsReady)
         // The cancelled run may have stored its own inputs and enumerated its own
@@ -255,6 +313,8 @@ void TMainForm::ShowResults()
     // A derivation on view would explain numbers no longer in the table.
     if (CalcWindowShown && calcBoard_)
         calcBoard_->RequestClose();
+    if (enterDlg_ != nullptr)
+        report_.KeepInputs(enterDlg_->Form());
     ResultsReady = true;
     BuildTables();
 }
@@ -272,6 +332,7 @@ void TMainForm::BuildTables()
     Grid2().show();
 
     ui.DaleeBtn->show();
+    ui.ReportBtn->show();
     ui.Best1Btn->setEnabled(true);
     ui.Notebook->setCurrentIndex(ResultsPageIndex);
     Grid().setFocus();
@@ -308,8 +369,32 @@ void TMainForm::FillReferenceGrid()
 
 void TMainForm::ExitBtnClick()
 {
-    if (platform_.boxes.Confirm(this, QStringLiteral("Вы действительно хотите завершить работу?")))
-        close();
+    if (ConfirmLeaving())
+        CloseWithoutQuestion();
+}
+
+bool TMainForm::ConfirmLeaving()
+{
+    return platform_.boxes.Confirm(this, QStringLiteral("Вы действительно хотите завершить работу?"));
+}
+
+void TMainForm::CloseWithoutQuestion()
+{
+    leavingDecided_ = true;
+    close();
+    leavingDecided_ = false;
+}
+
+// With results on the screen the close box and the window manager's keys ask as
+// "Выход" does: one key must not throw the work away. A command that has decided
+// or asked already closes without a second question.
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    if (!leavingDecided_ && ResultsReady && !ConfirmLeaving()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 QString TMainForm::HandOffFields() const
@@ -330,7 +415,15 @@ void TMainForm::DaleeBtnClick()
         platform_.boxes.Error(this, NextProgramNotStartedText(NextProgramFileName, start));
         return;
     }
-    close();
+    CloseWithoutQuestion();
+}
+
+// Ctrl+P as well: nothing while the command is hidden, before the first results.
+void TMainForm::ReportBtnClick()
+{
+    if (ui.ReportBtn->isHidden())
+        return;
+    report_.Run(*ui.ChartPage);
 }
 
 void TMainForm::NotebookChange()
@@ -381,6 +474,7 @@ void TMainForm::AnswerCell(const TGridCell& cell)
         AnswerInputColumn(QStringLiteral("Корпус выбирается программой по размерам\n\rвнутреннего объема блока"));
         return;
     default:
+        explainedCell_ = cell;
         calcBoard_->ShowForDerivation();
         calcBoard_->ExplainCell(cell.column, cell.row,
                                 [this](int column, int row) { return ResultCellText(column, row); });

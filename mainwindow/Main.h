@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Platform.h"
+#include "ReportCommand.h"
 #include "ResultsSnapshot.h"
 #include "StringGrid.h"
 #include "ui_MainForm.h"
@@ -28,9 +29,10 @@ public:
     // and handed to it here.
     void AttachWindows(TEnterDlg& enterDlg, TCalcBoard& calcBoard);
 
-    // How "Начать..." runs the wizard; the result 1 means finished with OK. By
-    // default the wizard's own modal run, which a test cannot sit through.
-    void SetWizardRun(std::function<int()> run) { runWizard_ = std::move(run); }
+    // How the wizard is run from its first page: "Начать..." starts on page 0,
+    // an opened data file on the first page of data. The result 1 means finished
+    // with OK. By default the wizard's own modal run, which a test cannot sit through.
+    void SetWizardRun(std::function<int(int firstPage)> run) { runWizard_ = std::move(run); }
 
     Ui::TMainForm ui;
 
@@ -50,8 +52,11 @@ public:
     void FormActivate();
     void FormResize();
     void EnterBtnClick();
+    void OpenBtnClick();
+    void SaveBtnClick();
     void ExitBtnClick();
     void DaleeBtnClick();
+    void ReportBtnClick();
     void NotebookChange();
     void Best1BtnClick();
     void GridMouseMove(QPoint pointInGrid);
@@ -59,9 +64,13 @@ public:
     void PakComboChange();
 
     // Operations.
-    // Runs the wizard and shows its results when it is finished; a run that is
-    // not finished leaves the store as the tables show it.
-    void RunWizard();
+    // Runs the wizard from firstPage and shows its results when it is
+    // finished; a run that is not finished leaves the store as the tables show
+    // it.
+    void RunWizard(int firstPage = 0);
+    // Puts the inputs of a data file into the wizard and runs it from the first
+    // page of data; a bad file is told and changes nothing.
+    void OpenDataFile(const QString& path);
     void ShowResults();
     void BuildTables();
     void ArrangeGrids();
@@ -71,29 +80,51 @@ public:
     // the variant numbers; empty for a cell never written.
     std::string ResultCellText(int column, int row) const;
 
+    // «Отчёт...» with its dialogs.
+    TReportCommand& Report() { return report_; }
+
 protected:
     bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void SetUpControls();
+    void SetUpKeys();
+    // Turns the notebook by step pages, round from the last to the first.
+    void TurnPage(int step);
+    // The results table takes the focus back from the calculation window; on the
+    // cell explained there when asked.
+    void ReturnToTable(bool toExplainedCell);
     void SetUpResultsGrid();
     void SetUpReferenceGrid();
     void OfferCopying(TStringGrid& grid);
     void ConnectHandlers();
+    void ConnectDataFileCommands();
+    QString DataFileFolder() const;
     void FillResultsGrid();
     void FillReferenceGrid();
     void AnswerCell(const TGridCell& cell);
     void AnswerInputColumn(const QString& message);
     QString HandOffFields() const;
+    // "Вы действительно хотите завершить работу?"; true for "Да".
+    bool ConfirmLeaving();
+    // Closes the window for a command that needs no question (or has asked it).
+    void CloseWithoutQuestion();
 
     Platform& platform_;
     TStringGrid* grid_ = nullptr;
     TStringGrid* grid2_ = nullptr;
     TEnterDlg* enterDlg_ = nullptr;
     TCalcBoard* calcBoard_ = nullptr;
-    std::function<int()> runWizard_;
+    std::function<int(int firstPage)> runWizard_;
     // What the tables show, with everything it was computed from.
     TResultsSnapshot shown_;
+    // The data file last opened or saved, where the file choosers start.
+    QString dataFile_;
+    bool leavingDecided_ = false;
+    // The cell whose derivation the calculation window shows.
+    TGridCell explainedCell_;
+    TReportCommand report_{platform_, *this};
 };

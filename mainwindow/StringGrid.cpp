@@ -179,6 +179,13 @@ TGridCell TStringGrid::CurrentCell() const
     return {current.column() + 1, current.row() + headingRows_};
 }
 
+void TStringGrid::SetCurrentCell(TGridCell cell)
+{
+    const QModelIndex index = model()->index(cell.row - headingRows_, cell.column - 1);
+    if (index.isValid())
+        setCurrentIndex(index);
+}
+
 QString TStringGrid::SelectedText() const
 {
     const QList<QTableWidgetSelectionRange> ranges = selectedRanges();

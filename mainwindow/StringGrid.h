@@ -49,6 +49,8 @@ public:
     TGridCell MouseToCell(QPoint point) const;
     // The cell that the arrow keys move; -1 and -1 when there is none.
     TGridCell CurrentCell() const;
+    // Makes a cell current as the arrow keys would; a heading cell is left alone.
+    void SetCurrentCell(TGridCell cell);
 
     // The selected cells as rows of tab-separated texts, one line per row, so that
     // they paste into a spreadsheet or a report as a table.

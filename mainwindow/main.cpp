@@ -1,16 +1,20 @@
-// The program's entry: the three windows in their order of creation, then the
-// event loop until the main window closes.
+// The program's entry: the three windows in their order of creation, a data
+// file named on the command line, then the event loop until the main window
+// closes.
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
 #include <QLocale>
 #include <QPixmap>
+#include <QStringList>
+#include <QTimer>
 
 #include <clocale>
 
 #include "Artwork.h"
 #include "CalculationBoard.h"
 #include "Enter2.h"
+#include "FocusFrames.h"
 #include "Fonts.h"
 #include "Main.h"
 #include "QtPlatform.h"
@@ -22,6 +26,7 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale::c());
     QApplication app(argc, argv);
     InstallDesignFonts();
+    InstallFocusFrames();
     // QApplication takes the C library's locale from the environment; keep "." there too.
     std::setlocale(LC_NUMERIC, "C");
     // No display name: Qt would append it to every window title.
@@ -40,6 +45,12 @@ int main(int argc, char** argv)
     MainForm.AttachWindows(EnterDlg, CalcBoard);
 
     MainForm.showMaximized();
+    // "konstr-lr1 FILE", as the file manager starts it for a data file: the
+    // file is opened once the main window is up, so its boxes and the wizard
+    // stand over it.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1)
+        QTimer::singleShot(0, &MainForm, [&MainForm, file = arguments.at(1)] { MainForm.OpenDataFile(file); });
     const int result = QApplication::exec();
     // "Далее" has left the hand-off text for the next program on the clipboard.
     platform.clipboard.KeepAfterExit();

@@ -21,8 +21,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What is loaded at run time only, so dpkg-shlibdeps cannot see it: the fonts
-# that the program's font mapping resolves to, and Qt's SVG image plugin, which
-# draws the wizard's pictures (it comes with libqt6svg6).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libqt6svg6")
+# that the program's font mapping resolves to. Qt's SVG image plugin, which
+# draws the wizard's pictures, comes with libqt6svg6, which the program links
+# for the report's drawings.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -12,7 +12,9 @@ class QWidget;
 class IMessageBoxes {
 public:
     virtual ~IMessageBoxes() = default;
-    // A question with Yes and No; true for Yes.
+    // A question with Yes and No; true for Yes. "Да" throws work away (the typed
+    // data, the results), so "Нет" is the default and focused button and Esc
+    // answers it; a question whose "Да" keeps the work would need its own method.
     virtual bool Confirm(QWidget* parent, const QString& text) = 0;
     // A fact with OK.
     virtual void Information(QWidget* parent, const QString& text) = 0;

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QUrl>
 
@@ -34,8 +35,12 @@ QMessageBox::StandardButton ShowBox(QWidget* parent, QMessageBox::Icon icon, con
     box.setTextFormat(Qt::PlainText);
     if (QAbstractButton* yes = box.button(QMessageBox::Yes))
         yes->setText(QStringLiteral("Да"));
-    if (QAbstractButton* no = box.button(QMessageBox::No))
+    if (QAbstractButton* no = box.button(QMessageBox::No)) {
         no->setText(QStringLiteral("Нет"));
+        // Every question's "Да" throws work away: Enter and Esc must not.
+        box.setDefaultButton(QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+    }
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
@@ -69,10 +74,18 @@ QString QtFileDialogs::OpenFileName(QWidget* parent, const QString& caption, con
     return QFileDialog::getOpenFileName(parent, caption, folder, filter);
 }
 
+// A name typed without an extension gets the filter's, so that the file shows
+// under the filter again and the desktop knows its type; the question before
+// replacing a file is then asked about the name with the extension.
 QString QtFileDialogs::SaveFileName(QWidget* parent, const QString& caption, const QString& proposal,
                                     const QString& filter)
 {
-    return QFileDialog::getSaveFileName(parent, caption, proposal, filter);
+    QFileDialog dialog(parent, caption, proposal, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    const QRegularExpressionMatch extension = QRegularExpression(QStringLiteral(R"(\*\.(\w+))")).match(filter);
+    if (extension.hasMatch())
+        dialog.setDefaultSuffix(extension.captured(1));
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 void QtClipboard::SetText(const QString& text)

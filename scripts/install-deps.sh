@@ -13,9 +13,13 @@ packages=(
   xvfb xauth
   # reads the X11 clipboard back in the hand-off test
   xclip
+  # the report's tests read its PDF back: pdftotext, pdffonts, pdfinfo, pdftoppm
+  poppler-utils
   # packaging and its checks: dpkg-shlibdeps, file (CPack finds the programs
   # with it), desktop-file-validate, appstreamcli
   dpkg-dev file desktop-file-utils appstream
+  # the data files' type: update-mime-database, xmllint, gio
+  shared-mime-info libxml2-utils libglib2.0-bin
   # the fuzz targets: Clang with its libFuzzer and sanitizer run-times
   clang libclang-rt-14-dev
 )

@@ -1,6 +1,7 @@
 #include "ArtworkPictures.h"
 
 #include <QImageReader>
+#include <QPainter>
 #include <QtGlobal>
 
 // Through the SVG image plugin, which renders antialiased and at exactly the
@@ -45,4 +46,9 @@ const QImage& TSchemePictures::ForScheme(int32_t scheme) const
     default:
         return none;
     }
+}
+
+void TSchemePictures::Draw(QPainter& painter, QPoint topLeft, int32_t scheme) const
+{
+    painter.drawImage(topLeft, ForScheme(scheme));
 }

@@ -62,10 +62,20 @@ void TEnterDlg::ConnectHandlers()
     connect(ui_.VarSpin, &QSpinBox::valueChanged, this, &TEnterDlg::VarSpinChange);
 }
 
-int TEnterDlg::Execute()
+int TEnterDlg::Execute(int firstPage)
+{
+    StartRun(firstPage);
+    return exec();
+}
+
+void TEnterDlg::StartRun(int firstPage)
 {
     FormActivate();
-    return exec();
+    if (firstPage != 0) {
+        Form().Notebook->setCurrentIndex(firstPage);
+        UpdateButtons();
+        FocusPageEntry();
+    }
 }
 
 void TEnterDlg::FormActivate()
@@ -74,6 +84,7 @@ void TEnterDlg::FormActivate()
     modalResult_ = 0;
     Form().Notebook->setCurrentIndex(0);
     UpdateButtons();
+    FocusPageEntry();
     HighlightRow = NoHighlightRow;
     emit HighlightCleared();
 }

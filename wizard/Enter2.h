@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "InputChecks.h"
+#include "InputTexts.h"
 #include "Platform.h"
 #include "ui_EnterDlg.h"
 
@@ -23,12 +24,21 @@ public:
     static constexpr int LastPage = PageCount - 1;
     static constexpr int ModalResultOk = 1;
     static constexpr int ModalResultCancel = 2;
+    // "Данные блоков 1": the inputs of an opened file are stepped through from here.
+    static constexpr int IcDataPage = 2;
 
     explicit TEnterDlg(Platform& platform, QWidget* parent = nullptr);
 
-    // Opens the wizard on its first page and runs it modally; 1 when finished
-    // with "Готово!", 2 when cancelled or closed through the title bar.
-    int Execute();
+    // Opens the wizard on firstPage and runs it modally; 1 when finished with
+    // "Готово!", 2 when cancelled or closed through the title bar.
+    int Execute(int firstPage = 0);
+    // The opening steps of a run that starts on firstPage.
+    void StartRun(int firstPage);
+
+    // Every text and list choice of the pages of data, as typed and chosen; and
+    // putting a whole set of them in place.
+    TInputTexts FieldTexts();
+    void SetFieldTexts(const TInputTexts& texts);
 
     // The seven pages with their controls. They are built when first needed,
     // when the wizard is first shown or one of its controls is first reached:
@@ -54,6 +64,8 @@ public:
     // Prepares a page reached forward.
     void EnterPage(int page);
     void UpdateButtons();
+    // Gives the focus to the first input of the page shown, or to the forward button.
+    void FocusPageEntry();
     void FillPinsCombo(QComboBox& packages, QComboBox& pins);
     // The row of PackageTable chosen by a package name and a position in its pins list.
     int32_t FindPackageRow(const QString& name, int position) const;

@@ -2,6 +2,8 @@
 // preparation of the page reached, and the state of the buttons.
 #include "Enter2.h"
 
+#include <QAbstractButton>
+
 #include "Maindef.h"
 #include "WizardTexts.h"
 
@@ -29,6 +31,24 @@ void TEnterDlg::StepPage(TDirection direction)
     UpdateButtons();
     if (forward && next < PageCount && accepted)
         EnterPage(next);
+    if (accepted && next != old && next < PageCount)
+        FocusPageEntry();
+}
+
+// Typing starts where the page starts: its first field or list in the tab order,
+// its text selected as Tab would leave it. A page without inputs offers the
+// forward button, so that Enter goes on.
+void TEnterDlg::FocusPageEntry()
+{
+    const QWidget* page = Form().Notebook->currentWidget();
+    for (QWidget* w = ui_.NextBtn->nextInFocusChain(); w != ui_.NextBtn; w = w->nextInFocusChain()) {
+        const bool input = (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && !qobject_cast<QAbstractButton*>(w);
+        if (input && page->isAncestorOf(w) && w->isEnabled()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    ui_.NextBtn->setFocus(Qt::TabFocusReason);
 }
 
 void TEnterDlg::EnterPage(int page)

@@ -25,11 +25,14 @@ void TEnterDlg::FormCreate()
         if (row == 0 || PackageTable[row].Name != PackageTable[row - 1].Name)
             ui_.Pak1Combo->addItem(NameText(PackageTable[row].Name));
     }
+    for (size_t type = 1; type < ConstructionTypeNames.size(); ++type)
+        ui_.Type1Combo->addItem(NameText(ConstructionTypeNames[type]));
     for (size_t row = 1; row < ConnectorTable.size(); ++row)
         ui_.Conn1Combo->addItem(NameText(ConnectorTable[row].Name));
     for (size_t row = 1; row < ControlElementTable.size(); ++row)
         ui_.Cont1Combo->addItem(NameText(ControlElementTable[row].Name));
     ChooseNothing(*ui_.Pak1Combo);
+    ChooseNothing(*ui_.Type1Combo);
     ChooseNothing(*ui_.Conn1Combo);
     ChooseNothing(*ui_.Cont1Combo);
 }

@@ -47,7 +47,7 @@ std::array<QString, 3> SketchLines(int32_t variant)
     return {line1.left(SketchLineLength), line2.left(SketchLineLength), line3.left(SketchLineLength)};
 }
 
-void VarPicturePaint(QPainter& painter, QSize area, const QFont& font, const TSchemePictures& pictures)
+void PaintSketch(QPainter& painter, QSize area, const QFont& font, const ISchemeArt& pictures, int32_t variant)
 {
     const int w = area.width();
     const int h = area.height();
@@ -61,7 +61,7 @@ void VarPicturePaint(QPainter& painter, QSize area, const QFont& font, const TSc
     painter.setFont(font);
     const QFontMetrics metrics = painter.fontMetrics();
     const int t = metrics.height();
-    const std::array<QString, 3> lines = SketchLines(SketchVariant);
+    const std::array<QString, 3> lines = SketchLines(variant);
     for (int k = 1; k <= 3; ++k) {
         const QString& line = lines.at(static_cast<size_t>(k - 1));
         const QPoint topLeft(kTextLeft, k * t);
@@ -69,7 +69,12 @@ void VarPicturePaint(QPainter& painter, QSize area, const QFont& font, const TSc
         painter.drawText(topLeft + QPoint(0, metrics.ascent()), line);
     }
 
-    const QImage& picture = pictures.ForScheme(Variants.at(static_cast<size_t>(SketchVariant)).LayoutScheme);
     const QSize p = TSchemePictures::PictureSize;
-    painter.drawImage(QPoint((w - p.width()) / 2, h - p.height() - kPictureBottomGap), picture);
+    pictures.Draw(painter, QPoint((w - p.width()) / 2, h - p.height() - kPictureBottomGap),
+                  Variants.at(static_cast<size_t>(variant)).LayoutScheme);
+}
+
+void VarPicturePaint(QPainter& painter, QSize area, const QFont& font, const ISchemeArt& pictures)
+{
+    PaintSketch(painter, area, font, pictures, SketchVariant);
 }

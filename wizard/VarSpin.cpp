@@ -28,17 +28,21 @@ TVarSpin::TVarSpin(QWidget* parent) : QSpinBox(parent)
     setMinimum(1);
 }
 
-// The shown value may have two digits; anything typed replaces it by one
-// character. A lone sign or an empty field stands, and counts as the first variant.
+// As many characters can be typed as the last variant's number has, so that
+// every variant can be typed: a sign, then digits. A lone sign or an empty field
+// stands, and counts as the first variant.
 QValidator::State TVarSpin::validate(QString& text, int&) const
 {
     if (text == textFromValue(value()))
         return QValidator::Acceptable;
-    if (text.size() > 1)
+    if (text.size() > textFromValue(maximum()).size())
         return QValidator::Invalid;
-    if (text.isEmpty() || IsSign(text.front()) || IsDecimalDigit(text.front()))
-        return QValidator::Acceptable;
-    return QValidator::Invalid;
+    const qsizetype digitsFrom = !text.isEmpty() && IsSign(text.front()) ? 1 : 0;
+    for (qsizetype i = digitsFrom; i < text.size(); ++i) {
+        if (!IsDecimalDigit(text[i]))
+            return QValidator::Invalid;
+    }
+    return QValidator::Acceptable;
 }
 
 // A typed value beyond a bound is taken as that bound.

@@ -1,5 +1,5 @@
-// The variant number field: kept within 1 and its upper bound, with at most one
-// character typed, so variants 10 and above are reached with the arrows.
+// The variant number field: kept within 1 and its upper bound, with as many
+// characters typed as the upper bound has digits.
 #pragma once
 
 #include <QSpinBox>

@@ -4,8 +4,8 @@
 namespace WizardTexts {
 
 inline constexpr char kCancelQuestion[] = "Вы действительно хотите прервать выполнение работы?";
-// NextBtn's caption on the last page.
-inline constexpr char kFinishCaption[] = "Готово!";
+// NextBtn's caption on the last page, with its mnemonic.
+inline constexpr char kFinishCaption[] = "&Готово!";
 
 inline constexpr char kSchemesTopic[] = "IDH_KOMPTYPES";
 inline constexpr char kWeightsTopic[] = "IDH_COEFF";

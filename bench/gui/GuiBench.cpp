@@ -1,9 +1,11 @@
 // Timings of the windows (not tests), on the offscreen platform with the
 // platform doubles: one wizard run finished from the page of weights through
-// to the filled tables and chart, and one full repaint of the results table
-// and of the chart. Medians of repeated runs.
+// to the filled tables and chart, one full repaint of the results table and
+// of the chart, and the report saved as PDF. Medians of repeated runs.
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <utility>
@@ -15,6 +17,7 @@
 #include "Fonts.h"
 #include "Main.h"
 #include "Maindef.h"
+#include "ReportContent.h"
 #include "WorkedExample.h"
 
 namespace {
@@ -79,6 +82,8 @@ public:
     }
 
     TMainForm& Form() { return form_; }
+    TEnterDlg& Wizard() { return wizard_; }
+    FakePlatform& Fake() { return fake_; }
 
 private:
     FakePlatform fake_;
@@ -141,6 +146,29 @@ void BM_ChartRepaint(benchmark::State& state)
     });
 }
 BENCHMARK(BM_ChartRepaint)->Apply(MedianOfRepetitions);
+
+// From «Сохранить в PDF...» in the preview to the file written: the chooser
+// answers at once, so what is timed is the laying out, the painting and the
+// writing of the worked example's report.
+void BM_ReportSavedAsPdf(benchmark::State& state)
+{
+    TWindows windows;
+    QTemporaryDir folder;
+    if (!windows.ShowResultsWithChart() || !folder.isValid()) {
+        state.SkipWithError("no results to report");
+        return;
+    }
+    const TReportContent report = CollectReport(RecordWizardInputs(windows.Wizard().Form()), {},
+                                                *windows.Form().ui.ChartPage, QDate::currentDate());
+    const QString path = folder.filePath(QStringLiteral("ЛР1.pdf"));
+    for (auto _ : state) {
+        windows.Fake().files.answers.push_back(path);
+        windows.Form().Report().SaveAsPdf(nullptr, report);
+    }
+    if (!windows.Fake().boxes.shown.empty())
+        state.SkipWithError("the report was not saved");
+}
+BENCHMARK(BM_ReportSavedAsPdf)->Apply(MedianOfRepetitions);
 
 } // namespace
 

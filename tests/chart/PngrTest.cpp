@@ -647,7 +647,9 @@ TEST(PnGraphPaint, PaintEventDrawsThroughPaint)
     EXPECT_EQ(grabbed, expected);
 }
 
-TEST(PnGraphPaint, DevicePixelRatioTwoKeepsEveryLineInItsPixels)
+// A finer raster: a device pixel ratio of two, or paper, reached through a
+// painter scaled by two.
+TEST(PnGraphPaint, DevicePixelRatioTwoOrAScaledPainterKeepsEveryLineInItsPixels)
 {
     auto graph = IcGraphFrame();
     graph->SetDrawGrid(true);
@@ -659,37 +661,44 @@ TEST(PnGraphPaint, DevicePixelRatioTwoKeepsEveryLineInItsPixels)
     graph->AddSeries(QString(), x, y, Blue, 1, Qt::SolidLine);
     graph->AddSeries(QString(), x, y2, Blue, 1, Qt::DashLine);
     const QImage single = Render(*graph);
-    QImage twice(graph->size() * 2, QImage::Format_RGB32);
-    twice.setDevicePixelRatio(2);
-    twice.fill(Untouched);
-    {
-        QPainter painter(&twice);
-        graph->Paint(painter);
-    }
-    const auto inBlock = [&](int lx, int ly, const QColor& color) {
-        for (int dy = 0; dy < 2; ++dy)
-            for (int dx = 0; dx < 2; ++dx)
-                if (twice.pixel(2 * lx + dx, 2 * ly + dy) == color.rgb())
-                    return true;
-        return false;
-    };
-    // The axes, ticks, grid and series; the slanted arrowheads may step differently
-    // on the finer raster, and the labels around the plot area are text.
-    const QRect arrowX(R, B - 3, 6, 7);
-    const QRect arrowY(L - 3, T - 5, 7, 6);
-    int lines = 0;
-    for (int ly = T - 5; ly <= B + 2; ++ly) {
-        for (int lx = L - 5; lx <= R + 5; ++lx) {
-            if (arrowX.contains(lx, ly) || arrowY.contains(lx, ly))
-                continue;
-            for (const QColor& color : {Red, Green, Blue}) {
-                const bool drawn = Is(single, lx, ly, color);
-                lines += drawn ? 1 : 0;
-                EXPECT_EQ(inBlock(lx, ly, color), drawn) << "pixel (" << lx << ", " << ly << ")";
+    for (const bool scaledPainter : {false, true}) {
+        SCOPED_TRACE(scaledPainter ? "scaled painter" : "device pixel ratio 2");
+        QImage twice(graph->size() * 2, QImage::Format_RGB32);
+        if (!scaledPainter)
+            twice.setDevicePixelRatio(2);
+        twice.fill(Untouched);
+        {
+            QPainter painter(&twice);
+            if (scaledPainter)
+                painter.scale(2, 2);
+            graph->Paint(painter);
+        }
+        const auto inBlock = [&](int lx, int ly, const QColor& color) {
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx)
+                    if (twice.pixel(2 * lx + dx, 2 * ly + dy) == color.rgb())
+                        return true;
+            return false;
+        };
+        // The axes, ticks, grid and series; the slanted arrowheads may step
+        // differently on the finer raster, and the labels around the plot area
+        // are text.
+        const QRect arrowX(R, B - 3, 6, 7);
+        const QRect arrowY(L - 3, T - 5, 7, 6);
+        int lines = 0;
+        for (int ly = T - 5; ly <= B + 2; ++ly) {
+            for (int lx = L - 5; lx <= R + 5; ++lx) {
+                if (arrowX.contains(lx, ly) || arrowY.contains(lx, ly))
+                    continue;
+                for (const QColor& color : {Red, Green, Blue}) {
+                    const bool drawn = Is(single, lx, ly, color);
+                    lines += drawn ? 1 : 0;
+                    EXPECT_EQ(inBlock(lx, ly, color), drawn) << "pixel (" << lx << ", " << ly << ")";
+                }
             }
         }
+        EXPECT_GT(lines, 1000);
     }
-    EXPECT_GT(lines, 1000);
 }
 
 // ---- Label texts.

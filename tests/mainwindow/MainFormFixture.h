@@ -13,12 +13,14 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "CalculationBoard.h"
 #include "Enter2.h"
 #include "FakePlatform.h"
 #include "Main.h"
 #include "Maindef.h"
+#include "Mnemonics.h"
 #include "WorkedExample.h"
 
 // The worked example with connector 7, "ГРПП72" (155 x 15 x 9.1 mm, 63 g), which
@@ -44,7 +46,10 @@ protected:
         enterDlg = std::make_unique<TEnterDlg>(fake.platform, form.get());
         calcBoard = std::make_unique<TCalcBoard>(form.get());
         form->AttachWindows(*enterDlg, *calcBoard);
-        form->SetWizardRun([this] { return wizardRun ? wizardRun() : TEnterDlg::ModalResultCancel; });
+        form->SetWizardRun([this](int firstPage) {
+            wizardFirstPages.push_back(firstPage);
+            return wizardRun ? wizardRun() : TEnterDlg::ModalResultCancel;
+        });
         form->resize(900, 600);
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
@@ -103,4 +108,6 @@ protected:
     std::unique_ptr<TEnterDlg> enterDlg;
     std::unique_ptr<TCalcBoard> calcBoard;
     std::function<int()> wizardRun;
+    // The page each run of the wizard was asked to start on.
+    std::vector<int> wizardFirstPages;
 };

@@ -7,6 +7,7 @@
 #include <QTabBar>
 
 #include <algorithm>
+#include <deque>
 
 #include "MainFormFixture.h"
 #include "NextProgram.h"
@@ -76,10 +77,10 @@ TEST_F(MainFormTest, ControlsStandWhereTheyWereDesignedWithTheirFontsAndHints)
     EXPECT_EQ(ui().BtnPanel->height(), 47);
     EXPECT_EQ(ui().Best1Btn->geometry(), QRect(24, 6, 230, 33));
 
-    EXPECT_EQ(ui().EnterBtn->text(), QStringLiteral("Начать..."));
-    EXPECT_EQ(ui().DaleeBtn->text(), QStringLiteral("Далее"));
-    EXPECT_EQ(ui().ExitBtn->text(), QStringLiteral("Выход"));
-    EXPECT_EQ(ui().Best1Btn->text(), QStringLiteral("Выделить наилучший вариант"));
+    EXPECT_EQ(WithoutMnemonic(ui().EnterBtn->text()), QStringLiteral("Начать..."));
+    EXPECT_EQ(WithoutMnemonic(ui().DaleeBtn->text()), QStringLiteral("Далее"));
+    EXPECT_EQ(WithoutMnemonic(ui().ExitBtn->text()), QStringLiteral("Выход"));
+    EXPECT_EQ(WithoutMnemonic(ui().Best1Btn->text()), QStringLiteral("Выделить наилучший вариант"));
     EXPECT_EQ(ui().EnterBtn->toolTip(), QStringLiteral("Нажмите, чтобы начать работу"));
     EXPECT_EQ(ui().DaleeBtn->toolTip(), QStringLiteral("Нажмите, чтобы продолжить работу"));
     EXPECT_EQ(ui().ExitBtn->toolTip(), QStringLiteral("Выход из программы"));
@@ -103,12 +104,13 @@ TEST_F(MainFormTest, ControlsStandWhereTheyWereDesignedWithTheirFontsAndHints)
 
 TEST_F(MainFormTest, EveryControlHasAnAccessibleNameAndTheTabOrderFollowsTheWindow)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{ui().EnterBtn, ui().DaleeBtn, ui().ExitBtn, ui().Notebook,
-                                                      ui().Best1Btn, &form->Grid(), &form->Grid2(), ui().PaintBox1})
+    for (QWidget* w : std::initializer_list<QWidget*>{ui().EnterBtn, ui().DaleeBtn, ui().ReportBtn, ui().OpenBtn,
+                                                      ui().SaveBtn, ui().ExitBtn, ui().Notebook, ui().Best1Btn,
+                                                      &form->Grid(), &form->Grid2(), ui().PaintBox1})
         EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
 
-    const std::vector<QWidget*> order{ui().EnterBtn, ui().DaleeBtn, ui().ExitBtn, ui().Notebook,
-                                      ui().Best1Btn, &form->Grid(), ui().ChartPage->YSpin, ui().ChartPage->XSpin,
+    const std::vector<QWidget*> order{ui().EnterBtn, ui().DaleeBtn, ui().ReportBtn, ui().OpenBtn, ui().SaveBtn,
+                                      ui().ExitBtn, ui().Notebook, ui().Best1Btn, &form->Grid(), ui().ChartPage->YSpin, ui().ChartPage->XSpin,
                                       ui().ChartPage->PakCombo, &form->Grid2()};
     const std::vector<int> places = FocusChainPlaces(ui().EnterBtn, order);
     for (size_t i = 0; i < order.size(); ++i)
@@ -126,11 +128,17 @@ TEST_F(MainFormTest, TheTabKeyVisitsEveryCommandAndEachTableOnce)
         int page;
         std::vector<QWidget*> stops;
     };
+    const std::vector<QWidget*> commands{ui().EnterBtn, ui().DaleeBtn, ui().ReportBtn, ui().OpenBtn,
+                                         ui().SaveBtn, ui().ExitBtn, ui().Notebook->tabBar()};
+    const auto then = [&](std::initializer_list<QWidget*> page) {
+        std::vector<QWidget*> stops = commands;
+        stops.insert(stops.end(), page);
+        return stops;
+    };
     const std::vector<Case> cases{
-        {0, {ui().EnterBtn, ui().DaleeBtn, ui().ExitBtn, ui().Notebook->tabBar(), ui().Best1Btn, &form->Grid()}},
-        {2, {ui().EnterBtn, ui().DaleeBtn, ui().ExitBtn, ui().Notebook->tabBar(), ui().ChartPage->YSpin,
-             ui().ChartPage->XSpin, ui().ChartPage->PakCombo}},
-        {3, {ui().EnterBtn, ui().DaleeBtn, ui().ExitBtn, ui().Notebook->tabBar(), &form->Grid2()}},
+        {0, then({ui().Best1Btn, &form->Grid()})},
+        {2, then({ui().ChartPage->YSpin, ui().ChartPage->XSpin, ui().ChartPage->PakCombo})},
+        {3, then({&form->Grid2()})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "page " << c.page);
@@ -348,6 +356,54 @@ TEST_F(MainFormTest, ExitAsksFirstAndOnlyYesCloses)
     EXPECT_EQ(fake.boxes.shown.size(), 2u);
     EXPECT_FALSE(form->isVisible());
 }
+
+// Every way out of the window: with results on the screen each asks once,
+// except "Далее", which hands the work on.
+struct LeavingCase {
+    const char* name;
+    bool withResults;
+    enum { CloseBox, Exit, Dalee } way;
+    std::deque<bool> answers;
+    size_t questions;
+    bool closed;
+    friend void PrintTo(const LeavingCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class Leaving : public MainFormTest, public ::testing::WithParamInterface<LeavingCase> {};
+
+TEST_P(Leaving, AsksOnceWhereWorkWouldBeLost)
+{
+    const LeavingCase& c = GetParam();
+    if (c.withResults)
+        RunWizard();
+    fake.boxes.confirmAnswers = c.answers;
+    switch (c.way) {
+    case LeavingCase::CloseBox:
+        form->close(); // the close request of the close box, Alt+F4 or the system menu
+        break;
+    case LeavingCase::Exit:
+        form->ExitBtnClick();
+        break;
+    case LeavingCase::Dalee:
+        form->DaleeBtnClick();
+        break;
+    }
+    ASSERT_EQ(fake.boxes.shown.size(), c.questions);
+    for (const FakeMessageBoxes::Shown& box : fake.boxes.shown)
+        EXPECT_EQ(box.text, QStringLiteral("Вы действительно хотите завершить работу?"));
+    EXPECT_EQ(form->isVisible(), !c.closed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, Leaving,
+    ::testing::Values(LeavingCase{"CloseBoxBeforeResults", false, LeavingCase::CloseBox, {}, 0, true},
+                      LeavingCase{"CloseBoxWithResultsAnsweredNo", true, LeavingCase::CloseBox, {false}, 1, false},
+                      LeavingCase{"CloseBoxWithResultsAnsweredYes", true, LeavingCase::CloseBox, {true}, 1, true},
+                      LeavingCase{"ExitBeforeResultsAnsweredYes", false, LeavingCase::Exit, {true}, 1, true},
+                      LeavingCase{"ExitWithResultsAnsweredNo", true, LeavingCase::Exit, {false}, 1, false},
+                      LeavingCase{"ExitWithResultsAnsweredYes", true, LeavingCase::Exit, {true, true}, 1, true},
+                      LeavingCase{"DaleeWithResults", true, LeavingCase::Dalee, {}, 0, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A focused command answers Enter, keypad Enter and Space alike.
 TEST_F(MainFormTest, EnterAndSpacePressTheFocusedCommand)

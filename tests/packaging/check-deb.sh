@@ -29,10 +29,11 @@ synopsis=$(field Description | sed -n 1p)
 [ "$(field Description | sed -n '2s/^ *//p')" != "$synopsis" ] || fail "the long Description repeats its synopsis"
 depends=$(field Depends)
 echo "Depends: $depends"
-# The libraries dpkg-shlibdeps must have found, and what is declared by hand:
-# the fonts, and libqt6svg6 with the SVG image plugin for the wizard's pictures.
+# The libraries dpkg-shlibdeps must have found (libqt6svg6 brings the SVG image
+# plugin for the wizard's pictures, libqt6printsupport6 the report's printing),
+# and the fonts, declared by hand.
 depends_names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')
-for dep in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 fonts-liberation; do
+for dep in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6printsupport6 fonts-liberation; do
   grep -qxF "$dep" <<<"$depends_names" || fail "Depends lacks $dep"
 done
 duplicated=$(sort <<<"$depends_names" | uniq -d)
@@ -46,6 +47,7 @@ expected=(
   "./usr/share/applications/$app_id.desktop"
   "./usr/share/metainfo/$app_id.metainfo.xml"
   "./usr/share/icons/hicolor/scalable/apps/$app_id.svg"
+  "./usr/share/mime/packages/$app_id.xml"
 )
 for path in "${expected[@]}"; do
   grep -qxF "$path" <<<"$contents" || fail "the package lacks $path"
@@ -66,7 +68,7 @@ missing_libs=$(ldd "$program" | grep 'not found' || true)
 
 desktop=$root/usr/share/applications/$app_id.desktop
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
-grep -qx 'Exec=konstr-lr1' "$desktop" || fail "the desktop entry does not start konstr-lr1"
+grep -qx 'Exec=konstr-lr1 %f' "$desktop" || fail "the desktop entry does not start konstr-lr1 with the file"
 grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry's icon is not $app_id"
 # The description, its desktop entry and its icon, as a software centre reads them.
 appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"

@@ -1,8 +1,12 @@
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <vector>
@@ -250,6 +254,49 @@ TEST(HelpViewer, MissingFileIsNamedInAnInformationBox)
     EXPECT_EQ(boxes.shown[0].kind, FakeMessageBoxes::Kind::Information);
     EXPECT_TRUE(boxes.shown[0].text.contains(QDir::toNativeSeparators(file)));
 }
+
+// The desktop's question box, answered by keys: only a deliberate move to "Да"
+// says yes.
+struct QuestionKeysCase {
+    const char* name;
+    std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+    bool yes;
+    friend void PrintTo(const QuestionKeysCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class QuestionKeys : public ::testing::TestWithParam<QuestionKeysCase> {};
+
+TEST_P(QuestionKeys, AnswerNoUnlessYesIsChosen)
+{
+    QtMessageBoxes boxes;
+    QString focusedAtStart;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        box->setProperty("lr1ExpectedModal", true);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(box));
+        focusedAtStart = qobject_cast<QAbstractButton*>(QApplication::focusWidget())
+                             ? static_cast<QAbstractButton*>(QApplication::focusWidget())->text()
+                             : QString();
+        for (const auto& [key, modifiers] : GetParam().keys)
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        if (box->isVisible()) {
+            ADD_FAILURE() << "the keys left the question open";
+            box->done(QMessageBox::No);
+        }
+    });
+    EXPECT_EQ(boxes.Confirm(nullptr, QStringLiteral("Вы действительно хотите завершить работу?")), GetParam().yes);
+    EXPECT_EQ(focusedAtStart, QStringLiteral("Нет"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, QuestionKeys,
+    ::testing::Values(QuestionKeysCase{"Enter", {{Qt::Key_Return, Qt::NoModifier}}, false},
+                      QuestionKeysCase{"KeypadEnter", {{Qt::Key_Enter, Qt::KeypadModifier}}, false},
+                      QuestionKeysCase{"Space", {{Qt::Key_Space, Qt::NoModifier}}, false},
+                      QuestionKeysCase{"Escape", {{Qt::Key_Escape, Qt::NoModifier}}, false},
+                      QuestionKeysCase{"TabToYesThenEnter", {{Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_Return, Qt::NoModifier}}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FakeBoxes, ScriptedAnswersAndRecordOfBeeps)
 {

@@ -1,10 +1,12 @@
 // GoogleTest entry for the tests that need real widgets: one QApplication on the
-// offscreen platform, the program's font mapping, and a watchdog that fails a
-// test instead of hanging when an unexpected modal window opens.
+// offscreen platform, the program's font mapping and focus frames, and a
+// watchdog that fails a test instead of hanging when an unexpected modal window
+// opens.
 #include <QApplication>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "FocusFrames.h"
 #include "Fonts.h"
 #include "ModalWatchdog.h"
 
@@ -14,6 +16,7 @@ int main(int argc, char** argv)
                                                                       : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     InstallDesignFonts();
+    InstallFocusFrames();
     ::testing::InitGoogleTest(&argc, argv);
     ModalWatchdog watchdog;
     return RUN_ALL_TESTS();

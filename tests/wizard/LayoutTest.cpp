@@ -93,7 +93,7 @@ TEST_F(Layout, CaptionsAndHints)
         {ui.VarsBtn, " Пояснение...", "Пояснение к выполнению задания"},
     };
     for (const auto& b : buttons) {
-        EXPECT_EQ(b.button->text(), b.caption) << b.button->objectName().toStdString();
+        EXPECT_EQ(WithoutMnemonic(b.button->text()), b.caption) << b.button->objectName().toStdString();
         EXPECT_EQ(b.button->toolTip(), b.hint) << b.button->objectName().toStdString();
     }
     EXPECT_TRUE(ui.NextBtn->isDefault());
@@ -240,18 +240,18 @@ TEST_F(Layout, EveryInputIsNamedByItsLabelAndEveryButtonShowsItsHint)
         if (!label->buddy())
             continue;
         labelOf[label->buddy()] = label;
-        ++labelUses[label->text().simplified()];
+        ++labelUses[WithoutMnemonic(label->text()).simplified()];
     }
     for (QWidget* control : Controls(dialog)) {
         const std::string name = control->objectName().toStdString();
         const QString announced = QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
         if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-            EXPECT_EQ(announced.simplified().toStdString(), button->text().simplified().toStdString()) << name;
+            EXPECT_EQ(announced.simplified().toStdString(), WithoutMnemonic(button->text()).simplified().toStdString()) << name;
             EXPECT_FALSE(button->toolTip().isEmpty()) << name << " has no hint";
             continue;
         }
         ASSERT_TRUE(labelOf.contains(control)) << name;
-        const QString label = labelOf[control]->text().simplified();
+        const QString label = WithoutMnemonic(labelOf[control]->text()).simplified();
         const auto* group = qobject_cast<QGroupBox*>(control->parentWidget());
         const QString withGroup = group ? label + " (" + group->title() + ")" : QString();
         if (labelUses[label] > 1)

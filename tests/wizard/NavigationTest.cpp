@@ -28,10 +28,24 @@ TEST_F(Navigation, OpeningShowsTheFirstPageAndRemovesTheBestVariantMark)
 
     EXPECT_EQ(Page(), kIntroPage);
     EXPECT_FALSE(ui.PriorBtn->isEnabled());
-    EXPECT_EQ(ui.NextBtn->text(), kNextCaption);
+    EXPECT_EQ(WithoutMnemonic(ui.NextBtn->text()), kNextCaption);
     EXPECT_EQ(HighlightRow, NoHighlightRow);
     EXPECT_EQ(cleared.count(), 1);
     EXPECT_EQ(dialog.ModalResult(), 0);
+}
+
+// An opened data file is stepped through from its first page of data, after
+// the same opening steps.
+TEST_F(Navigation, ARunCanStartOnTheFirstPageOfData)
+{
+    HighlightRow = 3;
+    dialog.StartRun(TEnterDlg::IcDataPage);
+    EXPECT_EQ(Page(), kIcDataPage);
+    EXPECT_TRUE(ui.PriorBtn->isEnabled());
+    EXPECT_EQ(WithoutMnemonic(ui.NextBtn->text()), kNextCaption);
+    EXPECT_EQ(HighlightRow, NoHighlightRow);
+    Back();
+    EXPECT_EQ(Page(), kIcDataPage - 1);
 }
 
 TEST_F(Navigation, EveryPageIsReachedForwardAndLeftBack)
@@ -78,14 +92,14 @@ TEST_F(Navigation, TheLastPageOffersToFinishAndLeavingItRestoresTheCaption)
     TypeIcData();
     TypeBlockData();
     StepForwardTo(kClosingPage);
-    EXPECT_EQ(ui.NextBtn->text(), kFinishCaption);
-    EXPECT_EQ(dialog.SavedNextCaption(), kNextCaption);
+    EXPECT_EQ(WithoutMnemonic(ui.NextBtn->text()), kFinishCaption);
+    EXPECT_EQ(WithoutMnemonic(dialog.SavedNextCaption()), kNextCaption);
 
     Back();
-    EXPECT_EQ(ui.NextBtn->text(), kNextCaption);
+    EXPECT_EQ(WithoutMnemonic(ui.NextBtn->text()), kNextCaption);
     Next();
-    EXPECT_EQ(ui.NextBtn->text(), kFinishCaption);
-    EXPECT_EQ(dialog.SavedNextCaption(), kNextCaption);
+    EXPECT_EQ(WithoutMnemonic(ui.NextBtn->text()), kFinishCaption);
+    EXPECT_EQ(WithoutMnemonic(dialog.SavedNextCaption()), kNextCaption);
 }
 
 TEST_F(Navigation, FinishingEndsTheRunWithOkAndTheNextRunStartsAfresh)
@@ -98,8 +112,8 @@ TEST_F(Navigation, FinishingEndsTheRunWithOkAndTheNextRunStartsAfresh)
     EXPECT_EQ(dialog.ModalResult(), TEnterDlg::ModalResultOk);
     EXPECT_EQ(dialog.result(), TEnterDlg::ModalResultOk);
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(ui.NextBtn->text(), kNextCaption);
-    EXPECT_EQ(dialog.SavedNextCaption(), kNextCaption);
+    EXPECT_EQ(WithoutMnemonic(ui.NextBtn->text()), kNextCaption);
+    EXPECT_EQ(WithoutMnemonic(dialog.SavedNextCaption()), kNextCaption);
     EXPECT_GE(VariantCount, 1);
     EXPECT_GE(BestVariant, 1);
     EXPECT_LE(BestVariant, VariantCount);
@@ -108,9 +122,9 @@ TEST_F(Navigation, FinishingEndsTheRunWithOkAndTheNextRunStartsAfresh)
     dialog.FormActivate();
     EXPECT_EQ(dialog.ModalResult(), 0);
     EXPECT_EQ(Page(), kIntroPage);
-    EXPECT_EQ(ui.NextBtn->text(), kNextCaption);
+    EXPECT_EQ(WithoutMnemonic(ui.NextBtn->text()), kNextCaption);
     StepForwardTo(kClosingPage);
-    EXPECT_EQ(ui.NextBtn->text(), kFinishCaption);
+    EXPECT_EQ(WithoutMnemonic(ui.NextBtn->text()), kFinishCaption);
 }
 
 TEST_F(Navigation, TextsChoicesAndTheChosenVariantStayForTheNextRun)
@@ -191,13 +205,13 @@ TEST_F(Navigation, EndingARunOnTheLastPageLeavesTheOrdinaryCaptionForTheNext)
     TypeBlockData();
     for (const auto& end : endings) {
         StepForwardTo(kClosingPage);
-        ASSERT_EQ(ui.NextBtn->text(), kFinishCaption);
+        ASSERT_EQ(WithoutMnemonic(ui.NextBtn->text()), kFinishCaption);
         end();
         ASSERT_FALSE(dialog.isVisible());
         dialog.show();
         dialog.FormActivate();
-        EXPECT_EQ(ui.NextBtn->text(), kNextCaption);
-        EXPECT_EQ(dialog.SavedNextCaption(), kNextCaption);
+        EXPECT_EQ(WithoutMnemonic(ui.NextBtn->text()), kNextCaption);
+        EXPECT_EQ(WithoutMnemonic(dialog.SavedNextCaption()), kNextCaption);
     }
 }
 
@@ -266,6 +280,17 @@ TEST_F(ModalRun, FinishedRunReturnsOk)
             Next();
     });
     EXPECT_EQ(dialog.Execute(), TEnterDlg::ModalResultOk);
+}
+
+TEST_F(ModalRun, ARunForAnOpenedFileIsShownOnItsFirstPage)
+{
+    int shownPage = -1;
+    QTimer::singleShot(0, &dialog, [&] {
+        shownPage = Page();
+        dialog.close();
+    });
+    EXPECT_EQ(dialog.Execute(TEnterDlg::IcDataPage), TEnterDlg::ModalResultCancel);
+    EXPECT_EQ(shownPage, kIcDataPage);
 }
 
 TEST_F(ModalRun, ClosedRunReturnsCancel)

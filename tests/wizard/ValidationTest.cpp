@@ -327,7 +327,7 @@ TEST_F(Validation, NoVariantLeadsBackToTheIcPage)
     Next();
     ExpectOneRefusal(kNoVariant, kIcDataPage);
     EXPECT_TRUE(ui.PriorBtn->isEnabled());
-    EXPECT_EQ(ui.NextBtn->text(), " Далее >");
+    EXPECT_EQ(WithoutMnemonic(ui.NextBtn->text()), " Далее >");
     EXPECT_EQ(VariantCount, 0);
 
     fake.boxes.Forget();

@@ -82,14 +82,44 @@ INSTANTIATE_TEST_SUITE_P(OneCharacter, TypedVariant,
                                            TypedCase{"BelowTheBound", "0", 1}, TypedCase{"LoneSign", "-", 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(VarSpinField, OnlyOneCharacterCanBeTyped)
+struct TypedDigitsCase {
+    const char* name;
+    int32_t count;
+    const char* keys;
+    const char* shown;
+    int value;
+    friend void PrintTo(const TypedDigitsCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class TypedDigits : public VarSpinField, public ::testing::WithParamInterface<TypedDigitsCase> {};
+
+// As many characters as the variant count has digits; beyond them a key is refused.
+TEST_P(TypedDigits, AsManyAsTheVariantCountHas)
+{
+    const TypedDigitsCase& c = GetParam();
+    EnterVariantsPage(c.count);
+    Type(c.keys);
+    EXPECT_EQ(ShownText(), c.shown);
+    EXPECT_EQ(ui.VarSpin->value(), c.value);
+    EXPECT_EQ(SketchVariant, c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, TypedDigits,
+    ::testing::Values(TypedDigitsCase{"TwoDigitVariant", 13, "12", "12", 12},
+                      TypedDigitsCase{"LastOfThirteen", 13, "13", "13", 13},
+                      TypedDigitsCase{"AboveTheBoundIsTheBound", 13, "20", "20", 13},
+                      TypedDigitsCase{"ThirdDigitRefused", 13, "135", "13", 13},
+                      TypedDigitsCase{"SecondDigitRefusedBelowTen", 9, "12", "1", 1},
+                      TypedDigitsCase{"SignThenDigit", 13, "+5", "+5", 5}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(VarSpinField, OnlyDigitsAndASignAreTaken)
 {
     EnterVariantsPage(13);
-    Type("12");
-    EXPECT_EQ(ShownText(), "1");
-    EXPECT_EQ(ui.VarSpin->value(), 1);
+    Type("1");
     for (const QString refused : {"a", "\u0663", " "}) {
-        Type(refused);
+        TypeKeys(ui.VarSpin, refused);
         EXPECT_EQ(ShownText(), "1") << "only a digit or a sign is taken: " << refused.toStdString();
     }
 }

@@ -9,6 +9,7 @@
 #include "Enter2.h"
 #include "FakePlatform.h"
 #include "Maindef.h"
+#include "Mnemonics.h"
 
 // Sends each character as the text of one key press, control characters and
 // letters of any script included, as a keyboard would.

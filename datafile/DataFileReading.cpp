@@ -1,0 +1,188 @@
+// Reading a data file: every fault is told with the file's name and the key or
+// line at fault, and a refused file gives no inputs at all, so the wizard's
+// fields are either all replaced or all kept.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <cmath>
+
+#include "DataFile.h"
+#include "DataFileKeys.h"
+#include "DataFileMessages.h"
+#include "JsonKeys.h"
+#include "ListChoices.h"
+
+namespace {
+
+using namespace DataFileKeys;
+namespace Messages = DataFileMessages;
+
+QString Say(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+TDataFileReading Refused(const QString& message)
+{
+    return {std::nullopt, message, {}};
+}
+
+// The first line, from 1, that is not UTF-8; 0 when all are. No multi-byte
+// sequence holds a line feed, so each line decodes by itself.
+int FirstLineNotUtf8(const QByteArray& bytes)
+{
+    const QList<QByteArray> lines = bytes.split('\n');
+    for (qsizetype line = 0; line < lines.size(); ++line) {
+        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        const QString text = decoder(lines[line]);
+        if (decoder.hasError())
+            return static_cast<int>(line) + 1;
+    }
+    return 0;
+}
+
+// Editors on Windows begin a UTF-8 text with a byte order mark, which JSON has no room for.
+QByteArray WithoutByteOrderMark(const QByteArray& bytes)
+{
+    const QByteArray mark("\xEF\xBB\xBF");
+    return bytes.startsWith(mark) ? bytes.sliced(mark.size()) : bytes;
+}
+
+bool IsVersionNumber(const QJsonValue& value)
+{
+    return value.isDouble() && value.toDouble() >= 1.0 && std::floor(value.toDouble()) == value.toDouble();
+}
+
+bool IsKnownKey(const QString& key)
+{
+    if (key == QLatin1String(kFormat) || key == QLatin1String(kVersion))
+        return true;
+    return std::any_of(kInputs.begin(), kInputs.end(),
+                       [&](const TInputKey& input) { return key == QLatin1String(input.name); });
+}
+
+QString Listed(const QStringList& keys)
+{
+    return QStringLiteral("«") + keys.join(QStringLiteral("», «")) + QStringLiteral("»");
+}
+
+// A parsed file whose outermost value is an object, with the places of its keys.
+class TKeyedFile {
+public:
+    TKeyedFile(const QString& fileName, const QByteArray& json, const QJsonObject& object)
+        : fileName_(fileName), object_(object), places_(OuterKeys(json))
+    {
+    }
+
+    TDataFileReading Read() const
+    {
+        if (const std::optional<QString> duplicate = FindDuplicateKey())
+            return Refused(*duplicate);
+        if (!object_.contains(QLatin1String(kVersion)))
+            return Refused(Say(Messages::kMissingKey).arg(fileName_, QLatin1String(kVersion)));
+        const QJsonValue version = object_.value(QLatin1String(kVersion));
+        if (!IsVersionNumber(version))
+            return Refused(Say(Messages::kNotVersion).arg(fileName_).arg(LineOf(kVersion)));
+        if (version.toDouble() > kCurrentVersion)
+            return Refused(Say(Messages::kNewerVersion)
+                               .arg(fileName_, QString::number(version.toDouble()), QString::number(kCurrentVersion)));
+        TInputTexts inputs;
+        for (const TInputKey& key : kInputs) {
+            const QString name = QLatin1String(key.name);
+            if (!object_.contains(name))
+                return Refused(Say(Messages::kMissingKey).arg(fileName_, name));
+            const QJsonValue value = object_.value(name);
+            if (!value.isString())
+                return Refused(Say(Messages::kNotText).arg(fileName_).arg(LineOf(key.name)).arg(name));
+            inputs.*key.text = value.toString();
+        }
+        const auto lineOf = [this](const char* key) { return LineOf(key); };
+        if (const std::optional<QString> fault = FindChoiceFault(inputs, fileName_, lineOf))
+            return Refused(*fault);
+        const QStringList unknown = UnknownKeys();
+        const QString message =
+            unknown.isEmpty() ? QString() : Say(Messages::kUnknownKeys).arg(fileName_, Listed(unknown));
+        return {inputs, message, unknown};
+    }
+
+private:
+    std::optional<QString> FindDuplicateKey() const
+    {
+        QHash<QString, int> firstLines;
+        for (const TKeyPlace& place : places_) {
+            const auto first = firstLines.constFind(place.key);
+            if (first != firstLines.cend())
+                return Say(Messages::kDuplicateKey)
+                    .arg(fileName_, place.key, QString::number(*first), QString::number(place.line));
+            firstLines.insert(place.key, place.line);
+        }
+        return std::nullopt;
+    }
+
+    int LineOf(const char* key) const
+    {
+        for (const TKeyPlace& place : places_) {
+            if (place.key == QLatin1String(key))
+                return place.line;
+        }
+        return 0;
+    }
+
+    QStringList UnknownKeys() const
+    {
+        QStringList unknown;
+        for (const TKeyPlace& place : places_) {
+            if (!IsKnownKey(place.key))
+                unknown << place.key;
+        }
+        return unknown;
+    }
+
+    QString fileName_;
+    QJsonObject object_;
+    std::vector<TKeyPlace> places_;
+};
+
+} // namespace
+
+TDataFileReading ReadDataFile(const QByteArray& bytes, const QString& fileName)
+{
+    if (bytes.size() > kDataFileSizeLimit)
+        return Refused(Say(Messages::kTooLarge).arg(fileName));
+    if (const int line = FirstLineNotUtf8(bytes))
+        return Refused(Say(Messages::kNotUtf8).arg(fileName).arg(line));
+    const QByteArray json = WithoutByteOrderMark(bytes);
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError)
+        return Refused(Say(Messages::kNotJson).arg(fileName).arg(LineAt(json, error.offset)));
+    if (!document.isObject()
+        || document.object().value(QLatin1String(kFormat)) != QJsonValue(QLatin1String(kFormatName)))
+        return Refused(Say(Messages::kNotThisFormat).arg(fileName));
+    return TKeyedFile(fileName, json, document.object()).Read();
+}
+
+TDataFileReading ReadDataFile(const QString& path)
+{
+    const QString fileName = QDir::toNativeSeparators(path);
+    const QFileInfo info(path);
+    if (!info.exists())
+        return Refused(Say(Messages::kNotFound).arg(fileName));
+    if (info.isFile() && info.size() > kDataFileSizeLimit)
+        return Refused(Say(Messages::kTooLarge).arg(fileName));
+    QFile file(path);
+    if (info.isDir() || !file.open(QIODevice::ReadOnly))
+        return Refused(Say(Messages::kCannotRead).arg(fileName));
+    // Read one byte past the limit: a file that grows, or is no plain file, must not be read whole.
+    const QByteArray bytes = file.read(kDataFileSizeLimit + 1);
+    if (file.error() != QFileDevice::NoError)
+        return Refused(Say(Messages::kCannotRead).arg(fileName));
+    return ReadDataFile(bytes, fileName);
+}

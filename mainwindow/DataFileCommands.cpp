@@ -1,0 +1,79 @@
+// "Открыть..." and "Сохранить...": the wizard's inputs kept in a data file and
+// brought back from one.
+#include <QDir>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QShortcut>
+
+#include "DataFile.h"
+#include "Enter2.h"
+#include "Main.h"
+
+namespace {
+
+QString DataFileFilter()
+{
+    return QStringLiteral("Исходные данные ЛР №1 (*.%1)").arg(QLatin1String(kDataFileSuffix));
+}
+
+// Ctrl+O and Ctrl+S press the commands; while the wizard runs, the main window
+// takes no keys.
+void PressedBy(QKeySequence keys, QPushButton* command, QWidget* window)
+{
+    QObject::connect(new QShortcut(keys, window), &QShortcut::activated, command, &QPushButton::click);
+}
+
+} // namespace
+
+void TMainForm::ConnectDataFileCommands()
+{
+    connect(ui.OpenBtn, &QPushButton::clicked, this, &TMainForm::OpenBtnClick);
+    connect(ui.SaveBtn, &QPushButton::clicked, this, &TMainForm::SaveBtnClick);
+    PressedBy(QKeySequence(Qt::CTRL | Qt::Key_O), ui.OpenBtn, this);
+    PressedBy(QKeySequence(Qt::CTRL | Qt::Key_S), ui.SaveBtn, this);
+}
+
+QString TMainForm::DataFileFolder() const
+{
+    return dataFile_.isEmpty() ? QDir::homePath() : QFileInfo(dataFile_).absolutePath();
+}
+
+void TMainForm::OpenBtnClick()
+{
+    const QString path = platform_.files.OpenFileName(this, QStringLiteral("Открыть исходные данные"),
+                                                      DataFileFolder(), DataFileFilter());
+    if (!path.isEmpty())
+        OpenDataFile(path);
+}
+
+// The texts are saved as they stand, whether or not the wizard has been run.
+void TMainForm::SaveBtnClick()
+{
+    const QString proposal = dataFile_.isEmpty()
+                                 ? QDir(DataFileFolder()).filePath(QStringLiteral("ЛР1.") + kDataFileSuffix)
+                                 : dataFile_;
+    const QString path = platform_.files.SaveFileName(this, QStringLiteral("Сохранить исходные данные"), proposal,
+                                                      DataFileFilter());
+    if (path.isEmpty())
+        return;
+    const QString failure = SaveDataFile(path, enterDlg_->FieldTexts());
+    if (!failure.isEmpty()) {
+        platform_.boxes.Error(this, failure);
+        return;
+    }
+    dataFile_ = path;
+}
+
+void TMainForm::OpenDataFile(const QString& path)
+{
+    const TDataFileReading reading = ReadDataFile(path);
+    if (!reading.inputs) {
+        platform_.boxes.Error(this, reading.message);
+        return;
+    }
+    dataFile_ = path;
+    enterDlg_->SetFieldTexts(*reading.inputs);
+    if (!reading.message.isEmpty())
+        platform_.boxes.Information(this, reading.message);
+    RunWizard(TEnterDlg::IcDataPage);
+}

@@ -1,0 +1,71 @@
+#include "ReportCommand.h"
+
+#include <QDate>
+#include <QFileInfo>
+#include <QPrinter>
+
+#include "ReportFile.h"
+#include "ReportLayout.h"
+#include "ReportPreview.h"
+
+TReportCommand::TReportCommand(Platform& platform, QWidget& window) : platform_(platform), window_(window) {}
+
+TReportCommand::~TReportCommand() = default;
+
+void TReportCommand::KeepInputs(const Ui::TEnterDlg& wizard)
+{
+    inputs_ = RecordWizardInputs(wizard);
+}
+
+QPrinter& TReportCommand::Printer()
+{
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_->setPageLayout(ReportPageLayout());
+        printer_->setDocName(QStringLiteral("Лабораторная работа №1"));
+    }
+    return *printer_;
+}
+
+void TReportCommand::Run(const TChartPage& chartPage)
+{
+    if (!dialogs_->AskStudent(&window_, student_))
+        return;
+    const TReportContent report = CollectReport(inputs_, student_, chartPage, QDate::currentDate());
+    TReportPreview preview(Printer(), &window_);
+    QObject::connect(&preview, &TReportPreview::PaintRequested, &preview,
+                     [&report](QPrinter* printer) { PaintReport(report, *printer); });
+    QObject::connect(&preview, &TReportPreview::PrintRequested, &preview,
+                     [this, &preview, &report] { Print(&preview, report); });
+    QObject::connect(&preview, &TReportPreview::SaveRequested, &preview,
+                     [this, &preview, &report] { SaveAsPdf(&preview, report); });
+    dialogs_->ShowPreview(preview);
+}
+
+void TReportCommand::SaveAsPdf(QWidget* parent, const TReportContent& report)
+{
+    QString proposal = ProposedReportPath(report.date, lastFolder_);
+    for (;;) {
+        const QString path = platform_.files.SaveFileName(parent, QStringLiteral("Сохранить отчёт в PDF"), proposal,
+                                                          QStringLiteral("Документ PDF (*.pdf)"));
+        if (path.isEmpty())
+            return;
+        const QString failure = SaveReportPdf(report, path);
+        if (failure.isEmpty()) {
+            lastFolder_ = QFileInfo(path).absolutePath();
+            return;
+        }
+        platform_.boxes.Error(parent, failure);
+        proposal = path;
+    }
+}
+
+void TReportCommand::Print(QWidget* parent, const TReportContent& report)
+{
+    QPrinter& printer = Printer();
+    if (!dialogs_->AskPrinter(parent, printer))
+        return;
+    if (PaintReport(report, printer) == 0)
+        platform_.boxes.Error(parent, QStringLiteral("Не удалось напечатать отчёт: принтер %1 недоступен.")
+                                          .arg(printer.printerName()));
+}

@@ -1,0 +1,56 @@
+// The command «Отчёт...» of the main window: the dialog of name and group, then
+// the print preview with «Печать...» and «Сохранить в PDF...». The report reads
+// the results and changes nothing of them, whatever fails.
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+#include "Platform.h"
+#include "ReportContent.h"
+#include "ReportDialogs.h"
+
+class QPrinter;
+class QWidget;
+class TChartPage;
+
+class TReportCommand {
+public:
+    TReportCommand(Platform& platform, QWidget& window);
+    ~TReportCommand();
+
+    // By default the real modal windows.
+    void SetDialogs(IReportDialogs& dialogs) { dialogs_ = &dialogs; }
+
+    // The inputs as typed, kept when a run of the wizard has given the results
+    // shown: a later run that is cancelled leaves the report's inputs alone.
+    void KeepInputs(const Ui::TEnterDlg& wizard);
+
+    // Asks for the name and group (kept for the rest of the run), then shows
+    // the preview of the report of the results shown.
+    void Run(const TChartPage& chartPage);
+
+    // «Сохранить в PDF...»: the file chooser until the report is written or the
+    // student gives up; a file that cannot be written is named in a message,
+    // and the chooser opens again.
+    void SaveAsPdf(QWidget* parent, const TReportContent& report);
+    // «Печать...»: the system's print dialog, then the pages to the printer.
+    void Print(QWidget* parent, const TReportContent& report);
+
+    const TStudent& Student() const { return student_; }
+
+private:
+    QPrinter& Printer();
+
+    Platform& platform_;
+    QWidget& window_;
+    QtReportDialogs qtDialogs_;
+    IReportDialogs* dialogs_ = &qtDialogs_;
+    TWizardRecord inputs_;
+    TStudent student_;
+    QString lastFolder_;
+    // Made when first needed (it asks the print system for its printers) and
+    // kept, so the choices of the print dialog stay for the run.
+    std::unique_ptr<QPrinter> printer_;
+};

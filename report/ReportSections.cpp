@@ -1,0 +1,419 @@
+#include "ReportSections.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+#include <numeric>
+
+#include "Fonts.h"
+#include "Pngr.h"
+#include "SchemeDrawings.h"
+#include "Sketch.h"
+
+const QString ReportProgramName = QStringLiteral("Конструирование ЛР №1");
+
+namespace {
+
+// Font sizes in tenths of a millimetre: 35 is 3.5 mm, about 10 points.
+constexpr int TitlePixels = 60;
+constexpr int SubtitlePixels = 42;
+constexpr int HeadingPixels = 42;
+constexpr int SubheadingPixels = 35;
+constexpr int BodyPixels = 35;
+constexpr int TablePixels = 28;
+constexpr int NarrowTablePixels = 25;
+constexpr int DerivationPixels = 28;
+constexpr int SmallestDerivationPixels = 18;
+constexpr int FramePixels = 28;
+
+constexpr qreal CellPadding = 10;
+constexpr qreal LineSpacing = 1.15;
+constexpr qreal SectionGap = 60;
+constexpr qreal ParagraphGap = 30;
+constexpr qreal RulePen = 2;
+constexpr qreal FooterTop = ReportBodyTop + ReportBodyHeight + 30;
+// A place for the student to write what was left empty.
+constexpr qreal HandwritingLine = 700;
+
+// The screen's drawings are drawn in their own pixels, a quarter of a millimetre each.
+constexpr qreal PictureScale = 2.5;
+constexpr QSize ChartSize{720, 440};
+
+const QColor HeadingShade(232, 232, 232);
+const QColor BestShade(200, 200, 200);
+
+QFont Sans(int pixels, bool bold = false)
+{
+    QFont font = DesignFont(u"Arial Cyr", pixels);
+    font.setBold(bold);
+    return font;
+}
+
+QFont Mono(int pixels)
+{
+    return DesignFont(u"Courier New", pixels);
+}
+
+class TFlow {
+public:
+    explicit TFlow(QPainter& painter) : painter_(painter) {}
+
+    QFontMetricsF Metrics(const QFont& font) const { return QFontMetricsF(font, painter_.device()); }
+    qreal LineHeight(const QFont& font) const { return Metrics(font).height() * LineSpacing; }
+    qreal TextWidth(const QFont& font, const QString& text) const
+    {
+        return Metrics(font).horizontalAdvance(text);
+    }
+
+    int Add(TReportBlock block)
+    {
+        blocks_.push_back(std::move(block));
+        return static_cast<int>(blocks_.size()) - 1;
+    }
+
+    // A paragraph, wrapped at the body's width when longer.
+    void Text(const QString& text, const QFont& font, qreal gapBefore = 0, bool keepWithNext = false,
+              Qt::Alignment align = Qt::AlignLeft)
+    {
+        const int flags = static_cast<int>(align | Qt::AlignVCenter) | Qt::TextWordWrap;
+        const QFontMetricsF metrics = Metrics(font);
+        const qreal height = metrics.boundingRect(QRectF(0, 0, ReportBodyWidth, 1e6), flags, text).height() +
+                             LineHeight(font) - metrics.height();
+        Add({height, gapBefore, keepWithNext, -1, [=](QPainter& p, const QRectF& r) {
+                 p.setFont(font);
+                 p.setPen(Qt::black);
+                 p.drawText(r, flags, text);
+             }});
+    }
+
+    void Heading(const QString& text) { Text(text, Sans(HeadingPixels, true), SectionGap, true); }
+    void Subheading(const QString& text, qreal gapBefore = ParagraphGap)
+    {
+        Text(text, Sans(SubheadingPixels, true), gapBefore, true);
+    }
+
+    // "Студент: " and the name, or a line to write it on by hand.
+    void Field(const QString& label, const QString& value)
+    {
+        const QFont font = Sans(BodyPixels);
+        const qreal labelWidth = TextWidth(font, label);
+        const qreal ascent = Metrics(font).ascent();
+        Add({LineHeight(font), 0, false, -1, [=](QPainter& p, const QRectF& r) {
+                 p.setFont(font);
+                 p.setPen(Qt::black);
+                 const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+                 p.drawText(r, flags, label);
+                 const QRectF place = r.adjusted(labelWidth, 0, 0, 0);
+                 if (!value.isEmpty()) {
+                     p.drawText(place, flags, value);
+                     return;
+                 }
+                 p.setPen(QPen(Qt::black, RulePen));
+                 const qreal baseline = r.top() + (r.height() + ascent) / 2;
+                 p.drawLine(QPointF(place.left(), baseline), QPointF(place.left() + HandwritingLine, baseline));
+             }});
+    }
+
+    struct TRowStyle {
+        bool bold = false;
+        QColor shade = Qt::white;
+    };
+
+    // One table row; the cells wrap within their columns where a text is wider.
+    int Row(const QStringList& cells, const std::vector<qreal>& widths, const QFont& baseFont, TRowStyle style,
+            int heading, qreal gapBefore = 0, bool keepWithNext = false)
+    {
+        QFont font = baseFont;
+        font.setBold(style.bold);
+        const QFontMetricsF metrics = Metrics(font);
+        qreal height = metrics.height();
+        for (qsizetype c = 0; c < cells.size(); ++c) {
+            const QRectF room(0, 0, widths[static_cast<size_t>(c)] - 2 * CellPadding, 1e6);
+            height = std::max(height, metrics.boundingRect(room, CellFlags, cells[c]).height());
+        }
+        height += 2 * CellPadding;
+        return Add({height, gapBefore, keepWithNext, heading, [=](QPainter& p, const QRectF& r) {
+                        p.setFont(font);
+                        qreal x = r.left();
+                        for (qsizetype c = 0; c < cells.size(); ++c) {
+                            const QRectF cell(x, r.top(), widths[static_cast<size_t>(c)], r.height());
+                            p.fillRect(cell, style.shade);
+                            p.setPen(QPen(Qt::black, RulePen));
+                            p.setBrush(Qt::NoBrush);
+                            p.drawRect(cell);
+                            p.drawText(cell.adjusted(CellPadding, CellPadding, -CellPadding, -CellPadding),
+                                       CellFlags, cells[c]);
+                            x += cell.width();
+                        }
+                    }});
+    }
+
+    std::vector<TReportBlock> Take() { return std::move(blocks_); }
+
+    static constexpr int CellFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWrapAnywhere;
+
+private:
+    QPainter& painter_;
+    std::vector<TReportBlock> blocks_;
+};
+
+// Widths of the columns when each holds its widest text on one line.
+std::vector<qreal> NaturalWidths(const TFlow& flow, const QFont& font, const std::vector<QStringList>& rows)
+{
+    QFont bold = font;
+    bold.setBold(true);
+    std::vector<qreal> widths;
+    for (const QStringList& row : rows) {
+        widths.resize(std::max(widths.size(), static_cast<size_t>(row.size())), 0);
+        for (qsizetype c = 0; c < row.size(); ++c)
+            widths[static_cast<size_t>(c)] = std::max(widths[static_cast<size_t>(c)],
+                                                      flow.TextWidth(bold, row[c].trimmed()) + 2 * CellPadding + 1);
+    }
+    return widths;
+}
+
+// The room left over is shared out evenly, so a table spans the body.
+std::vector<qreal> Spread(std::vector<qreal> widths)
+{
+    const qreal total = std::accumulate(widths.begin(), widths.end(), 0.0);
+    if (total < ReportBodyWidth && !widths.empty()) {
+        const qreal extra = (ReportBodyWidth - total) / static_cast<qreal>(widths.size());
+        for (qreal& w : widths)
+            w += extra;
+    }
+    return widths;
+}
+
+void AddTitle(TFlow& flow, const TReportContent& report)
+{
+    flow.Text(QStringLiteral("Лабораторная работа №1"), Sans(TitlePixels, true), 0, false, Qt::AlignHCenter);
+    flow.Text(QStringLiteral("Программа «%1»").arg(ReportProgramName), Sans(SubtitlePixels), 0, false,
+              Qt::AlignHCenter);
+    flow.Text(QStringLiteral("Дата: %1").arg(report.date.toString(QStringLiteral("dd.MM.yyyy"))), Sans(BodyPixels),
+              SectionGap);
+    flow.Field(QStringLiteral("Студент: "), report.student.name);
+    flow.Field(QStringLiteral("Группа: "), report.student.group);
+}
+
+// A table of titles and values in two columns, kept on one page: it is short.
+void AddPairs(TFlow& flow, const std::vector<std::pair<QString, QString>>& pairs, const std::vector<int>& groupRows = {})
+{
+    const QFont font = Sans(TablePixels);
+    std::vector<QStringList> rows;
+    for (const auto& [title, value] : pairs)
+        rows.push_back({title, value});
+    std::vector<qreal> widths = NaturalWidths(flow, font, rows);
+    widths.resize(2, 0);
+    // The titles keep their width; a long typed text wraps in what is left.
+    widths[0] = std::min(widths[0], ReportBodyWidth / 2);
+    widths[1] = ReportBodyWidth - widths[0];
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const bool group = std::find(groupRows.begin(), groupRows.end(), static_cast<int>(r)) != groupRows.end();
+        flow.Row(rows[r], widths, font, {group, Qt::white}, -1, 0, r + 1 < rows.size());
+    }
+}
+
+void AddInputs(TFlow& flow, const TReportContent& report)
+{
+    flow.Heading(QStringLiteral("1. Исходные данные"));
+    bool first = true;
+    for (const TInputSection& section : report.wizard.sections) {
+        flow.Subheading(section.caption, first ? 0 : ParagraphGap);
+        first = false;
+        std::vector<std::pair<QString, QString>> pairs;
+        for (const TInputRow& row : section.rows)
+            pairs.emplace_back(row.label, row.text);
+        AddPairs(flow, pairs);
+    }
+}
+
+// The columns of the results table in bands of the body's width, each band
+// beginning with the variant number; one band when the table fits.
+std::vector<std::vector<int>> Bands(const std::vector<qreal>& widths)
+{
+    std::vector<std::vector<int>> bands{{0}};
+    qreal used = widths[0];
+    for (size_t c = 1; c < widths.size(); ++c) {
+        if (used + widths[c] > ReportBodyWidth) {
+            bands.push_back({0});
+            used = widths[0];
+        }
+        bands.back().push_back(static_cast<int>(c));
+        used += widths[c];
+    }
+    return bands;
+}
+
+void AddResults(TFlow& flow, const TReportContent& report)
+{
+    flow.Heading(QStringLiteral("2. Варианты компоновки блока"));
+    flow.Text(QStringLiteral("Наилучший вариант (№ %1) выделен заливкой и полужирным шрифтом.").arg(report.bestVariant),
+              Sans(BodyPixels));
+
+    std::vector<QStringList> all{report.headings};
+    all.insert(all.end(), report.rows.begin(), report.rows.end());
+    // The larger type when the whole table fits across the page; otherwise it
+    // is split into bands.
+    QFont font = Sans(TablePixels);
+    std::vector<qreal> widths = NaturalWidths(flow, font, all);
+    if (std::accumulate(widths.begin(), widths.end(), 0.0) > ReportBodyWidth) {
+        const QFont narrow = Sans(NarrowTablePixels);
+        const std::vector<qreal> narrowWidths = NaturalWidths(flow, narrow, all);
+        if (std::accumulate(narrowWidths.begin(), narrowWidths.end(), 0.0) <= ReportBodyWidth) {
+            font = narrow;
+            widths = narrowWidths;
+        }
+    }
+    for (const std::vector<int>& band : Bands(widths)) {
+        std::vector<qreal> bandWidths;
+        for (const int c : band)
+            bandWidths.push_back(widths[static_cast<size_t>(c)]);
+        bandWidths = Spread(bandWidths);
+        const auto cellsOf = [&](const QStringList& row) {
+            QStringList cells;
+            for (const int c : band)
+                cells << row.at(c);
+            return cells;
+        };
+        const int heading =
+            flow.Row(cellsOf(report.headings), bandWidths, font, {true, HeadingShade}, -1, ParagraphGap, true);
+        for (size_t r = 0; r < report.rows.size(); ++r) {
+            const bool best = static_cast<int>(r) + 1 == report.bestVariant;
+            flow.Row(cellsOf(report.rows[r]), bandWidths, font,
+                     best ? TFlow::TRowStyle{true, BestShade} : TFlow::TRowStyle{}, heading);
+        }
+    }
+}
+
+void AddSketch(TFlow& flow, const TReportContent& report)
+{
+    const QSize area = report.wizard.sketchArea;
+    const QSizeF size = QSizeF(area) * PictureScale;
+    const QFont font = report.wizard.sketchFont;
+    const int variant = report.bestVariant;
+    flow.Add({size.height(), ParagraphGap, false, -1, [=](QPainter& p, const QRectF& r) {
+                  p.save();
+                  p.translate(r.left() + (r.width() - size.width()) / 2, r.top());
+                  p.scale(PictureScale, PictureScale);
+                  PaintSketch(p, area, font, TSchemeDrawings(), variant);
+                  p.restore();
+              },
+              TReportPicture::Sketch});
+}
+
+// The size of the fixed-width type at which the longest line fits across the body.
+QFont DerivationFont(const TFlow& flow, const std::vector<TDerivation>& derivations)
+{
+    QFont font = Mono(DerivationPixels);
+    qreal widest = 0;
+    for (const TDerivation& derivation : derivations)
+        for (const QString& line : derivation.lines)
+            widest = std::max(widest, flow.TextWidth(font, line));
+    if (widest > ReportBodyWidth)
+        font.setPixelSize(std::max(SmallestDerivationPixels,
+                                   static_cast<int>(DerivationPixels * ReportBodyWidth / widest)));
+    return font;
+}
+
+void AddBest(TFlow& flow, const TReportContent& report)
+{
+    const QStringList& best = report.rows.at(static_cast<size_t>(report.bestVariant - 1));
+    const QFont body = Sans(BodyPixels);
+    flow.Heading(QStringLiteral("3. Наилучший вариант: № %1").arg(report.bestVariant));
+    flow.Text(QStringLiteral("Размер ПП: %1;  корпус: %2;  показатель качества K = %3")
+                  .arg(best.at(3), best.at(9), best.at(13)),
+              body);
+    flow.Text(QStringLiteral("Нормированные значения: масса %1,  объём %2,  интенсивность отказов %3")
+                  .arg(report.normalizedValues.value(0), report.normalizedValues.value(1),
+                       report.normalizedValues.value(2)),
+              body);
+    AddSketch(flow, report);
+
+    flow.Subheading(QStringLiteral("Расчёт величин варианта № %1").arg(report.bestVariant), SectionGap);
+    const QFont mono = DerivationFont(flow, report.derivations);
+    const qreal lineHeight = flow.Metrics(mono).height();
+    for (const TDerivation& derivation : report.derivations) {
+        flow.Subheading(QStringLiteral("Столбец «%1»").arg(derivation.column));
+        for (const QString& line : derivation.lines) {
+            flow.Add({lineHeight, 0, false, -1, [=](QPainter& p, const QRectF& r) {
+                          p.setFont(mono);
+                          p.setPen(Qt::black);
+                          p.drawText(QPointF(r.left(), r.top() + p.fontMetrics().ascent()), line);
+                      }});
+        }
+    }
+}
+
+void AddChart(TFlow& flow, const TReportContent& report)
+{
+    flow.Heading(QStringLiteral("4. График площади платы от числа выводов"));
+    if (!report.chart) {
+        flow.Text(QStringLiteral("График не построен: на странице «График» не выбраны типы корпусов."),
+                  Sans(BodyPixels));
+        return;
+    }
+    const TChartPage::TShownChart& shown = report.shownChart;
+    flow.Text(QStringLiteral("Типы корпусов: %1;  число ИС: %2 Х %3").arg(shown.pairItem).arg(shown.nY).arg(shown.nX),
+              Sans(BodyPixels), 0, true);
+    const std::shared_ptr<TPnGraph> chart = report.chart;
+    chart->resize(ChartSize);
+    const QSizeF size = QSizeF(ChartSize) * PictureScale;
+    flow.Add({size.height(), ParagraphGap, false, -1, [=](QPainter& p, const QRectF& r) {
+                  p.save();
+                  p.translate(r.topLeft());
+                  p.scale(PictureScale, PictureScale);
+                  chart->Paint(p);
+                  p.restore();
+              },
+              TReportPicture::Chart});
+}
+
+void AddReference(TFlow& flow, const TReportContent& report)
+{
+    flow.Heading(QStringLiteral("5. Справочные данные"));
+    // The rows without a value title a group.
+    std::vector<int> groups;
+    for (size_t r = 0; r < report.reference.size(); ++r)
+        if (report.reference[r].second.isEmpty())
+            groups.push_back(static_cast<int>(r));
+    AddPairs(flow, report.reference, groups);
+}
+
+} // namespace
+
+std::vector<TReportBlock> ReportBlocks(const TReportContent& report, QPainter& painter)
+{
+    TFlow flow(painter);
+    AddTitle(flow, report);
+    AddInputs(flow, report);
+    AddResults(flow, report);
+    AddBest(flow, report);
+    AddChart(flow, report);
+    AddReference(flow, report);
+    return flow.Take();
+}
+
+void PaintPageFrame(QPainter& painter, const TReportContent& report, int page, int pageCount)
+{
+    const QFont font = Sans(FramePixels);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const qreal height = QFontMetricsF(font, painter.device()).height();
+    const int flags = Qt::AlignVCenter | Qt::TextSingleLine;
+    const QRectF header(0, 0, ReportBodyWidth, height);
+    painter.drawText(header, flags | Qt::AlignLeft,
+                     QStringLiteral("%1. Лабораторная работа №1").arg(ReportProgramName));
+    QStringList student;
+    for (const QString& part : {report.student.name, report.student.group})
+        if (!part.trimmed().isEmpty())
+            student << part.trimmed();
+    painter.drawText(header, flags | Qt::AlignRight, student.join(QStringLiteral(", ")));
+    painter.setPen(QPen(Qt::black, RulePen));
+    painter.drawLine(QPointF(0, height + 10), QPointF(ReportBodyWidth, height + 10));
+
+    const QRectF footer(0, FooterTop, ReportBodyWidth, height);
+    painter.drawLine(QPointF(0, FooterTop - 10), QPointF(ReportBodyWidth, FooterTop - 10));
+    painter.drawText(footer, flags | Qt::AlignRight, QStringLiteral("Стр. %1 из %2").arg(page).arg(pageCount));
+    painter.drawText(footer, flags | Qt::AlignLeft, report.date.toString(QStringLiteral("dd.MM.yyyy")));
+}

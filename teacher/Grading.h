@@ -1,0 +1,22 @@
+// The inputs taken through the wizard's pages as a student would take them from
+// a fresh start: each data page checked as it is left, the variants enumerated,
+// then the best one found. The results stay in the design store, where the
+// texts of the results table are made from.
+#pragma once
+
+#include <string>
+
+#include "InputTexts.h"
+
+struct TGrading {
+    bool accepted = false;
+    // For a refusal: the page the wizard stays on (its caption) and the wizard's message.
+    std::string refusedPage;
+    std::string message;
+};
+
+TGrading Grade(const TInputTexts& inputs);
+
+// The best variant is ahead of every other one both as the program compares the
+// indices and in the four decimals that the results table shows of them.
+bool BestIsSingle();

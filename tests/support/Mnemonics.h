@@ -1,0 +1,26 @@
+// Captions carry the marker of their Alt+letter key ("&Далее"); the student sees
+// and a screen reader reads them without it.
+#pragma once
+
+#include <QKeySequence>
+#include <QList>
+#include <QString>
+#include <Qt>
+
+class QWidget;
+
+// One key pressed and let go as the platform sends it: a letter beyond ASCII (a
+// Cyrillic one) comes with its text, as from a Russian keyboard.
+void PressKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// The caption as shown: "&x" is x, "&&" a single "&".
+QString WithoutMnemonic(const QString& caption);
+
+struct TShownMnemonic {
+    QString owner; // the object name of the button or label
+    QKeySequence key;
+};
+
+// The Alt+letter keys of the buttons and field labels that the window shows now;
+// an empty key where a caption has no marker.
+QList<TShownMnemonic> ShownMnemonics(const QWidget& window);

@@ -1,0 +1,143 @@
+// assign: the same seed writes the same files; every assignment passes the
+// wizard with at least three variants and one best; the handout lists them.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include <set>
+
+#include "DataFile.h"
+#include "Grading.h"
+#include "HandoutColumns.h"
+#include "Maindef.h"
+#include "TeacherTestSupport.h"
+
+namespace {
+
+QStringList FilesIn(const std::string& folder)
+{
+    return QDir(QString::fromStdString(folder)).entryList(QDir::Files, QDir::Name);
+}
+
+QByteArray Bytes(const std::string& folder, const QString& name)
+{
+    QFile file(QDir(QString::fromStdString(folder)).filePath(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+    return file.readAll();
+}
+
+TTeacherRun Assign(int count, const std::string& seed, const std::string& folder)
+{
+    return RunTool({"assign", "--count", std::to_string(count), "--seed", seed, "--out", folder});
+}
+
+} // namespace
+
+TEST(AssignTest, TheSameSeedWritesTheSameFilesTwice)
+{
+    TScratchFolder scratch;
+    ASSERT_EQ(Assign(12, "77", scratch.Path("first")).status, kAllWell);
+    ASSERT_EQ(Assign(12, "77", scratch.Path("second")).status, kAllWell);
+    ASSERT_EQ(Assign(12, "78", scratch.Path("other")).status, kAllWell);
+    const QStringList names = FilesIn(scratch.Path("first"));
+    ASSERT_EQ(names.size(), 13);
+    EXPECT_EQ(FilesIn(scratch.Path("second")), names);
+    int differing = 0;
+    for (const QString& name : names) {
+        EXPECT_EQ(Bytes(scratch.Path("first"), name), Bytes(scratch.Path("second"), name)) << name.toStdString();
+        if (Bytes(scratch.Path("first"), name) != Bytes(scratch.Path("other"), name))
+            ++differing;
+    }
+    EXPECT_EQ(differing, names.size()) << "another seed gives other assignments";
+}
+
+TEST(AssignTest, EveryAssignmentPassesTheWizardWithASingleBestVariant)
+{
+    TScratchFolder scratch;
+    const TTeacherRun run = Assign(60, "2026", scratch.Path());
+    ASSERT_EQ(run.status, kAllWell) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "");
+    std::set<QByteArray> distinct;
+    for (const QString& name : FilesIn(scratch.Path())) {
+        if (!name.endsWith(QLatin1String(".lr1")))
+            continue;
+        SCOPED_TRACE(name.toStdString());
+        const TDataFileReading reading = ReadDataFile(QDir(QString::fromStdString(scratch.Path())).filePath(name));
+        ASSERT_TRUE(reading.inputs) << reading.message.toStdString();
+        EXPECT_TRUE(reading.message.isEmpty());
+        distinct.insert(WriteDataFile(*reading.inputs));
+        ASSERT_TRUE(Grade(*reading.inputs).accepted);
+        EXPECT_GE(VariantCount, 3);
+        // Ahead of every other variant as the program compares, and as a
+        // student reads the column of quality indices.
+        const TLayoutVariant& best = Variants.at(static_cast<size_t>(BestVariant));
+        for (int32_t k = 1; k <= VariantCount; ++k) {
+            if (k == BestVariant)
+                continue;
+            const TLayoutVariant& other = Variants.at(static_cast<size_t>(k));
+            EXPECT_LT(best.QualityIndex, other.QualityIndex) << "variant " << k;
+            EXPECT_NE(FormatFixed(best.QualityIndex, 10, 4), FormatFixed(other.QualityIndex, 10, 4)) << "variant " << k;
+        }
+    }
+    EXPECT_EQ(distinct.size(), 60U) << "no two assignments alike";
+}
+
+TEST(AssignTest, NamesCarryAsManyDigitsAsTheCountNeeds)
+{
+    const struct {
+        int count;
+        const char* first;
+        const char* last;
+    } cases[] = {{1, "variant-01.lr1", "variant-01.lr1"},
+                 {10, "variant-01.lr1", "variant-10.lr1"},
+                 {100, "variant-001.lr1", "variant-100.lr1"}};
+    for (const auto& c : cases) {
+        TScratchFolder scratch;
+        ASSERT_EQ(Assign(c.count, "1", scratch.Path()).status, kAllWell);
+        const QStringList names = FilesIn(scratch.Path());
+        ASSERT_EQ(names.size(), c.count + 1) << c.count;
+        EXPECT_EQ(names.first(), QLatin1String("assignments.csv"));
+        EXPECT_EQ(names.at(1), QLatin1String(c.first));
+        EXPECT_EQ(names.last(), QLatin1String(c.last));
+    }
+}
+
+TEST(AssignTest, TheHandoutListsTheInputsOfEveryFile)
+{
+    TScratchFolder scratch;
+    ASSERT_EQ(Assign(5, "9", scratch.Path()).status, kAllWell);
+    const std::vector<TTextRow> rows = ReadCsv(Bytes(scratch.Path(), "assignments.csv").toStdString());
+    ASSERT_EQ(rows.size(), 6U);
+    ASSERT_EQ(rows[0].size(), 2 + HandoutColumns.size());
+    EXPECT_EQ(rows[0][0], "№");
+    EXPECT_EQ(rows[0][2], "Количество ИС в блоке");
+    EXPECT_EQ(rows[0][5], "Масса одной ИС, г");
+    for (size_t number = 1; number < rows.size(); ++number) {
+        const TTextRow& row = rows[number];
+        ASSERT_EQ(row.size(), rows[0].size());
+        EXPECT_EQ(row[0], std::to_string(number));
+        const TDataFileReading reading =
+            ReadDataFile(QDir(QString::fromStdString(scratch.Path())).filePath(QString::fromStdString(row[1])));
+        ASSERT_TRUE(reading.inputs) << row[1];
+        for (size_t c = 0; c < HandoutColumns.size(); ++c)
+            EXPECT_EQ(row[2 + c], ((*reading.inputs).*HandoutColumns[c].text).toStdString())
+                << row[1] << ": " << HandoutColumns[c].heading;
+    }
+}
+
+TEST(AssignTest, NeverWritesIntoAFolderThatHoldsFiles)
+{
+    TScratchFolder scratch;
+    ASSERT_EQ(Assign(3, "1", scratch.Path("group")).status, kAllWell);
+    const TTeacherRun again = Assign(2, "5", scratch.Path("group"));
+    EXPECT_EQ(again.status, kBadInput);
+    EXPECT_NE(again.err.find(scratch.Path("group")), std::string::npos) << again.err;
+    EXPECT_NE(again.err.find("не пуста"), std::string::npos) << again.err;
+    EXPECT_EQ(FilesIn(scratch.Path("group")).size(), 4) << "the earlier assignments stay as they were";
+
+    const TTeacherRun onAFile = Assign(2, "5", scratch.Path("group") + "/assignments.csv");
+    EXPECT_EQ(onAFile.status, kBadInput);
+    EXPECT_NE(onAFile.err.find("не папка"), std::string::npos) << onAFile.err;
+}
