@@ -5,7 +5,7 @@
 # design core with Clang's libFuzzer (build-fuzz/). Quick when all is built.
 set -euo pipefail
 cd "$(dirname "$0")"
-jobs=$(nproc)
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 section() { printf '\n======== %s ========\n' "$*"; }
 # Each round's CTest summary, added up for the closing line.
 log=$(mktemp)

@@ -14,6 +14,7 @@
 #include "CalculationBoard.h"
 #include "Enter2.h"
 #include "Fonts.h"
+#include "HelpTopics.h"
 #include "Maindef.h"
 #include "NextProgram.h"
 #include "QtPlatform.h"
@@ -56,6 +57,34 @@ void PlaceGrid(QWidget& grid, QSize size, QSize notebookClient, QSize gridPanel)
         place.setHeight(gridPanel.height() - 2 * GridMargin);
     }
     grid.setGeometry(place);
+}
+
+// The section of the formulas that the derivation of a results column follows;
+// the whole page for a column without one.
+const char* FormulaTopic(int column)
+{
+    switch (column) {
+    case 4:
+        return HelpTopic::kFormulaNx;
+    case 5:
+        return HelpTopic::kFormulaNy;
+    case 6:
+        return HelpTopic::kFormulaCellCount;
+    case 7:
+        return HelpTopic::kFormulaPackage;
+    case 8:
+        return HelpTopic::kFormulaInnerSize;
+    case 10:
+        return HelpTopic::kFormulaMass;
+    case 11:
+        return HelpTopic::kFormulaVolume;
+    case 12:
+        return HelpTopic::kFormulaFailureIntensity;
+    case 13:
+        return HelpTopic::kFormulaQuality;
+    default:
+        return HelpTopic::kFormulas;
+    }
 }
 
 } // namespace
@@ -230,6 +259,10 @@ void TMainForm::ConnectHandlers()
     connect(ui.Notebook, &QTabWidget::currentChanged, this, &TMainForm::NotebookChange);
     connect(ui.ChartPage, &TChartPage::PakComboChanged, this, &TMainForm::PakComboChange);
     ConnectDataFileCommands();
+    // The calculation window is a tool window of this one: a key for this
+    // whole window would also answer there, in the calculation window's place.
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut),
+            &QShortcut::activated, this, &TMainForm::HelpKeyPress);
 }
 
 void TMainForm::AttachWindows(TEnterDlg& enterDlg, TCalcBoard& calcBoard)
@@ -243,6 +276,10 @@ void TMainForm::AttachWindows(TEnterDlg& enterDlg, TCalcBoard& calcBoard)
         if (grid_ != nullptr)
             grid_->viewport()->update();
     });
+    // F1 in the calculation window: the formula that the derivation shown follows.
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), &calcBoard, nullptr, nullptr, Qt::WidgetWithChildrenShortcut),
+            &QShortcut::activated, this,
+            [this] { platform_.help.ShowTopic(calcBoard_, QString::fromLatin1(FormulaTopic(explainedCell_.column))); });
 }
 
 void TMainForm::FormCreate()
@@ -484,6 +521,16 @@ void TMainForm::AnswerCell(const TGridCell& cell)
 void TMainForm::PakComboChange()
 {
     RefreshChart();
+}
+
+void TMainForm::HelpKeyPress()
+{
+    const QWidget* page = ui.Notebook->currentWidget();
+    const char* topic = page == ui.SketchPage      ? HelpTopic::kSketchTab
+                        : page == ui.ChartPage     ? HelpTopic::kChartTab
+                        : page == ui.ReferencePage ? HelpTopic::kReferenceTab
+                                                   : HelpTopic::kResultsTab;
+    platform_.help.ShowTopic(this, QString::fromLatin1(topic));
 }
 
 void TMainForm::RefreshChart()

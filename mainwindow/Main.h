@@ -62,6 +62,8 @@ public:
     void GridMouseMove(QPoint pointInGrid);
     void GridDblClick();
     void PakComboChange();
+    // F1: the guide's section of the tab shown.
+    void HelpKeyPress();
 
     // Operations.
     // Runs the wizard from firstPage and shows its results when it is

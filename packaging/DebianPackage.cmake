@@ -2,13 +2,13 @@
 # place, under /usr, with the shared-library dependencies found by
 # dpkg-shlibdeps and the run-time pieces it cannot see declared by hand.
 set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME konstr-lr1)
+set(CPACK_PACKAGE_NAME ${LR1_PACKAGE_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "KonstrLR1 developers")
-# Whoever builds the package for a lab names themselves here.
-set(LR1_PACKAGE_MAINTAINER "KonstrLR1 developers <konstrlr1@localhost>"
-    CACHE STRING "Maintainer field of the Debian package")
+set(CPACK_PACKAGE_VENDOR "${LR1_DEVELOPERS}")
 set(CPACK_PACKAGE_CONTACT "${LR1_PACKAGE_MAINTAINER}")
+if(LR1_HOMEPAGE)
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${LR1_HOMEPAGE}")
+endif()
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "teaching program for the layout of an electronic block")
 # The long description under that synopsis; CPack indents its lines.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
@@ -21,9 +21,26 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What is loaded at run time only, so dpkg-shlibdeps cannot see it: the fonts
-# that the program's font mapping resolves to. Qt's SVG image plugin, which
-# draws the wizard's pictures, comes with libqt6svg6, which the program links
-# for the report's drawings.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+# that the program's font mapping resolves to, and Qt's SVG image plugin, which
+# draws the wizard's pictures. The plugin came with libqt6svg6 up to Debian 12
+# and is the package qt6-svg-plugins from Debian 13 on, whose libqt6svg6 no
+# longer holds it; the one line installs on both releases.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-svg-plugins | libqt6svg6 (<< 6.7.2-5~)")
 set(CPACK_STRIP_FILES ON)
+# A plain strip keeps the compiler's notes (.comment, .note) in the programs;
+# Debian's own packages leave them out. This runs after every other install
+# rule, on the programs installed just before.
+install(CODE "set(lr1_strip \"${CMAKE_STRIP}\")")
+install(CODE [[
+  if(CMAKE_INSTALL_DO_STRIP)
+    foreach(installed IN LISTS CMAKE_INSTALL_MANIFEST_FILES)
+      set(file "$ENV{DESTDIR}${installed}")
+      file(READ "${file}" magic LIMIT 4 HEX)
+      if(magic STREQUAL "7f454c46")
+        execute_process(COMMAND "${lr1_strip}" --remove-section=.comment --remove-section=.note "${file}"
+                        COMMAND_ERROR_IS_FATAL ANY)
+      endif()
+    endforeach()
+  endif()
+]])
 include(CPack)

@@ -65,7 +65,8 @@ public:
     virtual ~IHelpViewer() = default;
     virtual void SetHelpFile(const QString& setting) = 0;
     virtual QString HelpFile() const = 0;
-    // Opens the topic with this context string; the caller stays usable.
+    // Opens the topic with this context string beside the window of `parent`;
+    // the caller stays usable, a modal one too.
     virtual void ShowTopic(QWidget* parent, const QString& contextString) = 0;
 };
 

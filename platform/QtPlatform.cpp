@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -16,6 +15,9 @@
 #include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QUrl>
+
+#include "HelpTopics.h"
+#include "HelpWindow.h"
 
 QString NormalizeLineBreaks(const QString& text)
 {
@@ -237,20 +239,17 @@ TProgramStart QtProgramStarter::StartDetached(const QString& fileName)
     return Start(fileName, QCoreApplication::applicationDirPath());
 }
 
-QString QtHelpViewer::FilePart(const QString& setting)
+QtHelpViewer::QtHelpViewer() = default;
+QtHelpViewer::~QtHelpViewer() = default;
+
+THelpWindow& QtHelpViewer::Window()
 {
-    const qsizetype window = setting.lastIndexOf(QLatin1Char('>'));
-    return window < 0 ? setting : setting.left(window);
+    if (window_ == nullptr)
+        window_ = std::make_unique<THelpWindow>();
+    return *window_;
 }
 
 void QtHelpViewer::ShowTopic(QWidget* parent, const QString& contextString)
 {
-    const QString file = FilePart(setting_);
-    if (!QFileInfo(file).isFile()) {
-        boxes_.Information(parent, QStringLiteral("Файл справки не найден:\n%1").arg(QDir::toNativeSeparators(file)));
-        return;
-    }
-    // The desktop's viewer knows no context strings; it opens the file at its start.
-    Q_UNUSED(contextString);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    Window().ShowPage(TopicUrl(contextString), parent);
 }

@@ -1,8 +1,12 @@
 // The platform services on Qt: QMessageBox, QApplication::beep, QClipboard,
-// QProcess and the desktop's file viewer.
+// QProcess, the program's help window and the desktop's file choosers.
 #pragma once
 
+#include <memory>
+
 #include "Platform.h"
+
+class THelpWindow;
 
 // "\n\r", "\r\n" and a lone "\r" all become one "\n", so a box never shows a
 // stray glyph for a carriage return.
@@ -49,21 +53,22 @@ public:
     static QString Locate(const QString& fileName, const QString& applicationDir);
 };
 
-// Opens the help file with the desktop's viewer for it; when the file is missing,
-// an information box names it.
+// Opens topics in the program's own help window, made when first asked for.
+// The help file setting is kept as the program sets it; the built-in pages
+// answer whether or not a file exists there.
 class QtHelpViewer : public IHelpViewer {
 public:
-    explicit QtHelpViewer(IMessageBoxes& boxes) : boxes_(boxes) {}
+    QtHelpViewer();
+    ~QtHelpViewer() override;
     void SetHelpFile(const QString& setting) override { setting_ = setting; }
     QString HelpFile() const override { return setting_; }
     void ShowTopic(QWidget* parent, const QString& contextString) override;
 
-    // The file part of a "path>window" setting.
-    static QString FilePart(const QString& setting);
+    THelpWindow& Window();
 
 private:
-    IMessageBoxes& boxes_;
     QString setting_;
+    std::unique_ptr<THelpWindow> window_;
 };
 
 class QtFileDialogs : public IFileDialogs {
@@ -78,7 +83,7 @@ struct QtPlatform {
     QtMessageBoxes boxes;
     QtClipboard clipboard;
     QtProgramStarter programs;
-    QtHelpViewer help{boxes};
+    QtHelpViewer help;
     QtFileDialogs files;
     Platform platform{boxes, clipboard, programs, help, files};
 };

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Configures (once) and builds the program and its tests in build/, or in
 # $BUILD_DIR with the CMake options given as arguments; $BUILD_TARGET, when
-# set, builds only that target.
+# set, builds only that target. CMAKE_BUILD_PARALLEL_LEVEL, when set, caps
+# the parallel jobs (on a shared machine); otherwise every processor is used.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${BUILD_DIR:-build}
@@ -12,4 +13,4 @@ target=()
 if [ -n "${BUILD_TARGET:-}" ]; then
   target=(--target "$BUILD_TARGET")
 fi
-cmake --build "$build_dir" -j "$(nproc)" "${target[@]}"
+cmake --build "$build_dir" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" "${target[@]}"

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, whatever of the build and test dependencies is missing.
-# Quick when everything is there: it only asks dpkg.
+# Quick when everything is there: it only asks dpkg. Debian 12 "bookworm" and
+# Debian 13 "trixie" (and later) are told apart by /etc/os-release, which
+# exists before any package list does.
 set -euo pipefail
 
 packages=(
@@ -16,13 +18,20 @@ packages=(
   # the report's tests read its PDF back: pdftotext, pdffonts, pdfinfo, pdftoppm
   poppler-utils
   # packaging and its checks: dpkg-shlibdeps, file (CPack finds the programs
-  # with it), desktop-file-validate, appstreamcli
-  dpkg-dev file desktop-file-utils appstream
+  # with it), desktop-file-validate, appstreamcli, lintian, and lexgrog and
+  # man for the manual pages
+  dpkg-dev file desktop-file-utils appstream lintian man-db
   # the data files' type: update-mime-database, xmllint, gio
   shared-mime-info libxml2-utils libglib2.0-bin
   # the fuzz targets: Clang with its libFuzzer and sanitizer run-times
-  clang libclang-rt-14-dev
+  clang libclang-rt-dev
 )
+# Qt's SVG image plugin, which draws the wizard's pictures, came with
+# libqt6svg6 up to Debian 12; from Debian 13 on it is a package of its own.
+release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+if [ "$release" != bookworm ]; then
+  packages+=(qt6-svg-plugins)
+fi
 packages+=("$@")
 
 missing=()
@@ -44,5 +53,7 @@ if [ "$(id -u)" -ne 0 ]; then
   fi
 fi
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Other installs may hold dpkg's lock for a while: wait for it, not fail.
+apt=("${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600)
+"${apt[@]}" update -qq
+"${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"

@@ -2,10 +2,12 @@
 
 #include <QCloseEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 
 #include "Artwork.h"
 #include "Maindef.h"
+#include "PageHelp.h"
 #include "WizardFonts.h"
 #include "WizardTexts.h"
 
@@ -60,6 +62,7 @@ void TEnterDlg::ConnectHandlers()
     connect(ui_.CoeffBtn, &QPushButton::clicked, this, &TEnterDlg::CoeffBtnClick);
     connect(ui_.VarsBtn, &QPushButton::clicked, this, &TEnterDlg::VarsBtnClick);
     connect(ui_.VarSpin, &QSpinBox::valueChanged, this, &TEnterDlg::VarSpinChange);
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &TEnterDlg::HelpKeyPress);
 }
 
 int TEnterDlg::Execute(int firstPage)
@@ -125,6 +128,11 @@ void TEnterDlg::CoeffBtnClick()
 void TEnterDlg::VarsBtnClick()
 {
     platform_.help.ShowTopic(this, QString::fromLatin1(WizardTexts::kVariantsTopic));
+}
+
+void TEnterDlg::HelpKeyPress()
+{
+    platform_.help.ShowTopic(this, QString::fromLatin1(PageHelpTopic(Form().Notebook->currentIndex())));
 }
 
 void TEnterDlg::VarSpinChange()

@@ -55,6 +55,8 @@ public:
     void CoeffBtnClick();
     void VarsBtnClick();
     void VarSpinChange();
+    // F1: the help of the page shown.
+    void HelpKeyPress();
 
     // One step of navigation; a step forward checks and stores the page it leaves.
     void StepPage(TDirection direction);

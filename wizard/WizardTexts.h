@@ -1,14 +1,17 @@
 // The wizard's own texts: messages, the closing caption, help topics.
 #pragma once
 
+#include "HelpTopics.h"
+
 namespace WizardTexts {
 
 inline constexpr char kCancelQuestion[] = "Вы действительно хотите прервать выполнение работы?";
 // NextBtn's caption on the last page, with its mnemonic.
 inline constexpr char kFinishCaption[] = "&Готово!";
 
-inline constexpr char kSchemesTopic[] = "IDH_KOMPTYPES";
-inline constexpr char kWeightsTopic[] = "IDH_COEFF";
-inline constexpr char kVariantsTopic[] = "IDH_VARIANTS";
+// The help topics of the three «Пояснение...» buttons.
+inline constexpr const char* kSchemesTopic = HelpTopic::kSchemes;
+inline constexpr const char* kWeightsTopic = HelpTopic::kWeights;
+inline constexpr const char* kVariantsTopic = HelpTopic::kVariants;
 
 } // namespace WizardTexts

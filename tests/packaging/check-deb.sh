@@ -1,22 +1,22 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a finished build tree, then checks its control
-# data, its file list and the files themselves after unpacking it into a
-# scratch root, as dpkg would lay them out on a lab machine.
-# Usage: check-deb.sh BUILD_DIR SCRATCH_DIR APP_ID VERSION
+# Checks the Debian package that build-deb.sh made and unpacked: its control
+# data, its dependencies against what the programs really load, its file list
+# and the files themselves.
+# Usage: check-deb.sh SCRATCH_DIR APP_ID VERSION HOMEPAGE QTPATHS QT_PLUGIN...
+# (each QT_PLUGIN a path inside Qt's plugin folder, which QTPATHS tells)
 set -euo pipefail
-build_dir=$1 scratch=$2 app_id=$3 version=$4
+scratch=$1 app_id=$2 version=$3 homepage=$4 qtpaths=$5
+shift 5
+plugin_dir=$("$qtpaths" --plugin-dir)
+plugins=()
+for plugin in "$@"; do plugins+=("$plugin_dir/$plugin"); done
+here=$(dirname "$0")
 
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
-rm -rf "$scratch"
-mkdir -p "$scratch/out" "$scratch/root"
-cpack --config "$build_dir/CPackConfig.cmake" -G DEB -B "$scratch/out" >"$scratch/cpack.log" 2>&1 ||
-  { cat "$scratch/cpack.log" >&2; echo "FAIL: cpack -G DEB" >&2; exit 1; }
-debs=("$scratch"/out/*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { echo "FAIL: expected one .deb in $scratch/out" >&2; exit 1; }
-deb=${debs[0]}
-echo "package: $deb"
+deb=$(echo "$scratch"/out/*.deb)
+root=$scratch/root
 
 # ---- Control data.
 field() { dpkg-deb -f "$deb" "$1"; }
@@ -24,30 +24,80 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', not $version"
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture is '$(field Architecture)'"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
+[ "$(field Homepage)" = "$homepage" ] || fail "Homepage is '$(field Homepage)', not the configured '$homepage'"
 synopsis=$(field Description | sed -n 1p)
 [ -n "$synopsis" ] || fail "no Description"
 [ "$(field Description | sed -n '2s/^ *//p')" != "$synopsis" ] || fail "the long Description repeats its synopsis"
+
+# ---- Depends: every package that holds a library the programs link, a Qt
+# plugin they load or the fonts they draw with, and nothing else. Debian 13
+# renamed some libraries for its 64-bit time (libqt6core6t64), so the names
+# are those of the packages this release's files are in.
 depends=$(field Depends)
 echo "Depends: $depends"
-# The libraries dpkg-shlibdeps must have found (libqt6svg6 brings the SVG image
-# plugin for the wizard's pictures, libqt6printsupport6 the report's printing),
-# and the fonts, declared by hand.
-depends_names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')
-for dep in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6printsupport6 fonts-liberation; do
-  grep -qxF "$dep" <<<"$depends_names" || fail "Depends lacks $dep"
+# One alternative group a line, each name alone, versions dropped.
+groups=$(tr ',' '\n' <<<"$depends" | sed 's/([^)]*)//g; s/|/ /g; s/  */ /g; s/^ //; s/ $//')
+# The package a file is in; Debian 12 and 13 list some libraries under /lib,
+# whose files are reached through /usr/lib too.
+owner() {
+  local file
+  for file in "$1" "$(readlink -f "$1")" "${1#/usr}"; do
+    if dpkg -S "$file" >/dev/null 2>&1; then
+      dpkg -S "$file" | sed -n '1s/[:,].*//p'
+      return
+    fi
+  done
+  fail "no package holds $1"
+}
+programs=()
+while IFS= read -r -d '' file; do
+  if [ "$(head -c 4 "$file" | od -An -tx1 | tr -d ' ')" = 7f454c46 ]; then programs+=("$file"); fi
+done < <(find "$root" -type f -print0)
+[ ${#programs[@]} -ge 1 ] || fail "the package holds no program"
+needed=()
+for program in "${programs[@]}"; do
+  for soname in $(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
+    path=$(ldd "$program" | awk -v so="$soname" '$1 == so { print $3 }')
+    [ -n "$path" ] || { fail "${program#"$root"} links $soname, which is not installed"; continue; }
+    needed+=("$(owner "$path")")
+  done
 done
-duplicated=$(sort <<<"$depends_names" | uniq -d)
+for plugin in "${plugins[@]}"; do needed+=("$(owner "$plugin")"); done
+for family in "Liberation Sans" "Liberation Mono"; do
+  needed+=("$(owner "$(fc-match -f '%{file}' "$family")")")
+done
+mapfile -t needed < <(printf '%s\n' "${needed[@]}" | sort -u)
+echo "needed: ${needed[*]}"
+for package in "${needed[@]}"; do
+  tr ' ' '\n' <<<"$groups" | grep -qxF -- "$package" || fail "Depends lacks $package"
+done
+while read -r group; do
+  used=0
+  for alternative in $group; do
+    for package in "${needed[@]}"; do [ "$alternative" = "$package" ] && used=1; done
+  done
+  [ $used -eq 1 ] || fail "Depends names '$group', which nothing in the package uses"
+done <<<"$groups"
+# The Qt libraries themselves, whichever name this release gives them.
+for library in libqt6core6 libqt6gui6 libqt6widgets6; do
+  tr ' ' '\n' <<<"$groups" | grep -qxE -- "${library}(t64)?" || fail "Depends lacks $library"
+done
+# A library the programs link may also stand in an alternative, as libqt6svg6
+# does beside the SVG plugin's package; alone it is named once.
+duplicated=$(grep -v ' ' <<<"$groups" | sort | uniq -d)
 [ -z "$duplicated" ] || fail "Depends names twice: $duplicated"
-if grep -q 'libasan\|libubsan' <<<"$depends"; then fail "Depends names a sanitizer run-time"; fi
 
-# ---- File list: the program and its desktop files, all under /usr.
+# ---- File list: the program, its desktop files and its documents, all under /usr.
 contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
 expected=(
   ./usr/bin/konstr-lr1
+  ./usr/bin/konstr-lr1-teacher
   "./usr/share/applications/$app_id.desktop"
   "./usr/share/metainfo/$app_id.metainfo.xml"
   "./usr/share/icons/hicolor/scalable/apps/$app_id.svg"
   "./usr/share/mime/packages/$app_id.xml"
+  ./usr/share/doc/konstr-lr1/copyright
+  ./usr/share/doc/konstr-lr1/changelog.gz
 )
 for path in "${expected[@]}"; do
   grep -qxF "$path" <<<"$contents" || fail "the package lacks $path"
@@ -57,8 +107,6 @@ outside=$(grep -v '^\./usr/\|^\./$\|^\./usr/$' <<<"$contents" || true)
 if grep -q '^\./usr/local/' <<<"$contents"; then fail "files under /usr/local"; fi
 
 # ---- The unpacked files.
-root=$scratch/root
-dpkg -x "$deb" "$root"
 program=$root/usr/bin/konstr-lr1
 [ -x "$program" ] || fail "konstr-lr1 is not executable"
 file -b "$program" | grep -q 'ELF .* executable\|ELF .* pie executable' || fail "konstr-lr1 is not an ELF program: $(file -b "$program")"
@@ -71,8 +119,21 @@ desktop-file-validate "$desktop" || fail "desktop-file-validate"
 grep -qx 'Exec=konstr-lr1 %f' "$desktop" || fail "the desktop entry does not start konstr-lr1 with the file"
 grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry's icon is not $app_id"
 # The description, its desktop entry and its icon, as a software centre reads them.
-appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
+bash "$here/validate-appstream.sh" "$homepage" validate-tree "$root" || fail "appstreamcli validate-tree"
 file -b "$root/usr/share/icons/hicolor/scalable/apps/$app_id.svg" | grep -q 'SVG' || fail "the icon is not an SVG image"
+
+# The changelog and the description name the same version and date.
+changelog=$(zcat "$root/usr/share/doc/konstr-lr1/changelog.gz")
+head -1 <<<"$changelog" | grep -qF "konstr-lr1 ($version) " || fail "the changelog's first entry is not version $version"
+release=$(grep -o '<release [^>]*>' "$root/usr/share/metainfo/$app_id.metainfo.xml")
+grep -qF "version=\"$version\"" <<<"$release" || fail "the description's release is not $version: $release"
+release_date=$(sed 's/.*date="\([^"]*\)".*/\1/' <<<"$release")
+changelog_date=$(sed -n 's/^ -- .*>  //p' <<<"$changelog" | head -1)
+[ "$(date -u -d "$changelog_date" +%F)" = "$release_date" ] ||
+  fail "the changelog is dated $changelog_date, the description's release $release_date"
+grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+  "$root/usr/share/doc/konstr-lr1/copyright" || fail "the copyright file is not in the machine-readable format"
+grep -qx 'License: MIT' "$root/usr/share/doc/konstr-lr1/copyright" || fail "the copyright file does not name the MIT licence"
 
 # ---- Every declared dependency is a package this Debian release has.
 apt-get install -s -qq --no-install-recommends "$deb" >"$scratch/apt.log" 2>&1 ||

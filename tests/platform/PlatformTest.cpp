@@ -233,28 +233,6 @@ INSTANTIATE_TEST_SUITE_P(
                   {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(HelpViewer, SettingNamesTheFileBeforeTheWindow)
-{
-    EXPECT_EQ(QtHelpViewer::FilePart("/opt/lr1/orvelt.hlp>second"), "/opt/lr1/orvelt.hlp");
-    EXPECT_EQ(QtHelpViewer::FilePart("/opt/lr1/orvelt.hlp"), "/opt/lr1/orvelt.hlp");
-}
-
-TEST(HelpViewer, MissingFileIsNamedInAnInformationBox)
-{
-    FakeMessageBoxes boxes;
-    QtHelpViewer help(boxes);
-    QTemporaryDir dir;
-    const QString file = dir.filePath("orvelt.hlp");
-    help.SetHelpFile(file + ">second");
-    EXPECT_EQ(help.HelpFile(), file + ">second");
-
-    help.ShowTopic(nullptr, "IDH_COEFF");
-
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].kind, FakeMessageBoxes::Kind::Information);
-    EXPECT_TRUE(boxes.shown[0].text.contains(QDir::toNativeSeparators(file)));
-}
-
 // The desktop's question box, answered by keys: only a deliberate move to "Да"
 // says yes.
 struct QuestionKeysCase {

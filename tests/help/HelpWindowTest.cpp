@@ -1,0 +1,239 @@
+// The help window itself: one window, brought to the front at the topic asked
+// for; back and forward, find in page, text size, copy, names for a screen
+// reader; and usable beside the modal wizard.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include "Enter2.h"
+#include "FakePlatform.h"
+#include "HelpBrowser.h"
+#include "HelpTestSupport.h"
+#include "HelpTopics.h"
+#include "HelpWindow.h"
+#include "QtPlatform.h"
+
+namespace {
+
+class HelpWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QApplication::setQuitOnLastWindowClosed(false);
+        other.setWindowTitle(QStringLiteral("другое окно"));
+        other.resize(300, 200);
+        other.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    }
+
+    THelpWindow& Window() { return help.Window(); }
+    QToolButton* Button(const QString& name)
+    {
+        for (QToolButton* button : help.Window().findChildren<QToolButton*>()) {
+            if (button->accessibleName() == name)
+                return button;
+        }
+        ADD_FAILURE() << "no button " << name.toStdString();
+        return nullptr;
+    }
+
+    QtHelpViewer help;
+    QWidget other;
+};
+
+TEST_F(HelpWindowTest, OneWindowComesToTheFrontAtEachTopicAskedFor)
+{
+    help.ShowTopic(&other, QString::fromLatin1(HelpTopic::kWeights));
+    THelpWindow* first = &Window();
+    EXPECT_EQ(Shown(*first), "weights.html#weights");
+
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    help.ShowTopic(&other, QString::fromLatin1(HelpTopic::kFormulas));
+
+    EXPECT_EQ(&Window(), first);
+    EXPECT_TRUE(Window().isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&Window()));
+    EXPECT_EQ(Shown(Window()), "formulas.html#formulas");
+    int helpWindows = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        helpWindows += qobject_cast<THelpWindow*>(window) != nullptr ? 1 : 0;
+    EXPECT_EQ(helpWindows, 1);
+}
+
+TEST_F(HelpWindowTest, ATopicFarDownItsPageIsScrolledIntoView)
+{
+    help.ShowTopic(&other, QString::fromLatin1(HelpTopic::kClosingPage));
+    EXPECT_EQ(Shown(Window()), "guide.html#page6");
+    EXPECT_GT(Window().Browser().verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(AnchorInView(Window(), QStringLiteral("page6")));
+}
+
+TEST_F(HelpWindowTest, ClosedAndAskedAgainItOpensAgain)
+{
+    help.ShowTopic(&other, QString::fromLatin1(HelpTopic::kSchemes));
+    Window().close();
+    ASSERT_FALSE(Window().isVisible());
+    help.ShowTopic(&other, QString::fromLatin1(HelpTopic::kVariants));
+    EXPECT_TRUE(Window().isVisible());
+    EXPECT_EQ(Shown(Window()), "variants.html#variants");
+}
+
+TEST_F(HelpWindowTest, TopicsOpenWhetherOrNotTheHelpFileExists)
+{
+    help.SetHelpFile(QStringLiteral("/nonexistent/orvelt.hlp>second"));
+    help.ShowTopic(nullptr, QString::fromLatin1(HelpTopic::kSchemes));
+    EXPECT_EQ(Shown(Window()), "schemes.html#schemes");
+    EXPECT_EQ(help.HelpFile(), "/nonexistent/orvelt.hlp>second");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(HelpWindowTest, BackForwardAndContents)
+{
+    help.ShowTopic(&other, QString::fromLatin1(HelpTopic::kWeights));
+    QToolButton* back = Button(QStringLiteral("Назад"));
+    QToolButton* forward = Button(QStringLiteral("Вперёд"));
+    ASSERT_TRUE(back && forward);
+    EXPECT_FALSE(back->isEnabled());
+
+    Button(QStringLiteral("Содержание"))->click();
+    EXPECT_EQ(Window().Source().fileName(), ContentsUrl().fileName());
+    EXPECT_TRUE(back->isEnabled());
+    back->click();
+    EXPECT_EQ(Shown(Window()), "weights.html#weights");
+    EXPECT_TRUE(forward->isEnabled());
+    // A button's key presses it a moment later, as a click would look.
+    PressIn(Window(), Qt::Key_Right, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Window().Source().fileName() == ContentsUrl().fileName(); }));
+    PressIn(Window(), Qt::Key_Left, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Window().Source().fileName() == "weights.html"; }));
+}
+
+TEST_F(HelpWindowTest, CtrlFFindsOnThePageAndGoesRoundAtTheEnd)
+{
+    help.ShowTopic(&other, QString::fromLatin1(HelpTopic::kFormulas));
+    PressIn(Window(), Qt::Key_F, Qt::ControlModifier);
+    ASSERT_EQ(QApplication::focusWidget(), &Window().FindField());
+    QTest::keyClicks(&Window().FindField(), QStringLiteral("Nx"));
+    const int first = Window().Browser().textCursor().selectionStart();
+    EXPECT_EQ(Window().Browser().textCursor().selectedText(), "Nx");
+
+    int found = 0;
+    int position = first;
+    do {
+        ASSERT_TRUE(Window().FindNext());
+        position = Window().Browser().textCursor().selectionStart();
+        ASSERT_LT(++found, 1000);
+    } while (position != first);
+    EXPECT_GT(found, 1) << "the page names Nx more than once";
+    ASSERT_TRUE(Window().FindPrevious());
+    EXPECT_GT(Window().Browser().textCursor().selectionStart(), first) << "back from the first match: the last";
+
+    const auto* result = Window().findChild<QLabel*>(QString());
+    for (QLabel* label : Window().findChildren<QLabel*>()) {
+        if (label->accessibleName() == "Результат поиска")
+            result = label;
+    }
+    EXPECT_TRUE(result->text().isEmpty());
+    Window().FindField().setText(QStringLiteral("qqq-nowhere"));
+    EXPECT_FALSE(Window().FindNext());
+    EXPECT_FALSE(result->text().isEmpty()) << "the window says that nothing was found";
+}
+
+TEST_F(HelpWindowTest, TextGrowsAndShrinksWithinLimits)
+{
+    help.ShowTopic(&other, QString::fromLatin1(HelpTopic::kFormulas));
+    const qreal start = Window().Browser().font().pointSizeF();
+    auto size = [this] { return Window().Browser().font().pointSizeF(); };
+    PressIn(Window(), Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return size() > start; }));
+    PressIn(Window(), Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return size() == start; }));
+    PressIn(Window(), Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return size() < start; }));
+    for (int i = 0; i < 20; ++i)
+        Window().Browser().Smaller();
+    EXPECT_GT(Window().Browser().font().pointSizeF(), 0);
+    Window().Browser().NormalSize();
+    EXPECT_EQ(Window().Browser().font().pointSizeF(), start);
+}
+
+TEST_F(HelpWindowTest, CopyPutsTheSelectedTextOnTheClipboard)
+{
+    help.ShowTopic(&other, QString::fromLatin1(HelpTopic::kFormulas));
+    QToolButton* copy = Button(QStringLiteral("Копировать"));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(copy->isEnabled());
+    QApplication::clipboard()->clear();
+    Window().FindField().setText(QStringLiteral("Nx"));
+    ASSERT_TRUE(Window().FindNext());
+    EXPECT_TRUE(copy->isEnabled());
+    copy->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), "Nx");
+}
+
+TEST_F(HelpWindowTest, EveryControlHasANameAndEveryButtonAHint)
+{
+    help.ShowTopic(&other, QString::fromLatin1(HelpTopic::kFormulas));
+    for (QWidget* control : Window().findChildren<QWidget*>()) {
+        if (control->focusPolicy() == Qt::NoFocus || !control->isVisibleTo(&Window()) || control->parentWidget() != &Window())
+            continue;
+        EXPECT_FALSE(control->accessibleName().isEmpty()) << control->metaObject()->className();
+        if (qobject_cast<QAbstractButton*>(control) != nullptr) {
+            EXPECT_FALSE(control->toolTip().isEmpty()) << control->accessibleName().toStdString();
+        }
+    }
+}
+
+// The wizard runs modally, as "Начать..." runs it; meanwhile keys typed into
+// the help window must reach its find field. Returns what the field holds.
+QString TypeIntoHelpWhileTheWizardRuns(QtHelpViewer& help, QWidget& mainWindow, bool openFromWizard)
+{
+    FakePlatform fake;
+    Platform platform{fake.boxes, fake.clipboard, fake.programs, help, fake.files};
+    TEnterDlg dialog(platform, &mainWindow);
+    dialog.setProperty("lr1ExpectedModal", true);
+    QString typed;
+    QTimer::singleShot(0, &dialog, [&] {
+        EXPECT_EQ(QApplication::activeModalWidget(), &dialog);
+        if (openFromWizard) {
+            dialog.Form().NextBtn->click();
+            dialog.Form().Button3->click();
+        }
+        // The student clicks into the help window, then types.
+        help.Window().activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([&help] { return QApplication::activeWindow() == &help.Window(); }));
+        QWindow* window = help.Window().windowHandle();
+        QTest::keyClick(window, Qt::Key_F, Qt::ControlModifier);
+        for (const char key : {'N', 'x'})
+            QTest::keyClick(window, key);
+        typed = help.Window().FindField().text();
+        dialog.done(TEnterDlg::ModalResultCancel);
+    });
+    dialog.Execute();
+    return typed;
+}
+
+TEST_F(HelpWindowTest, OpenedFromTheModalWizardItTakesTyping)
+{
+    EXPECT_EQ(TypeIntoHelpWhileTheWizardRuns(help, other, true), "Nx");
+    EXPECT_EQ(Shown(Window()), "schemes.html#schemes");
+}
+
+TEST_F(HelpWindowTest, OpenBeforeTheWizardRunsItStaysUsableBesideIt)
+{
+    help.ShowTopic(&other, QString::fromLatin1(HelpTopic::kIntroPage));
+    EXPECT_EQ(TypeIntoHelpWhileTheWizardRuns(help, other, false), "Nx");
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Window().Owner() == other.windowHandle(); }))
+        << "back beside its window once the wizard has closed";
+}
+
+} // namespace
