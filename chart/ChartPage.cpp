@@ -6,6 +6,7 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <climits>
 
 #include "AreaChart.h"
@@ -83,7 +84,9 @@ TChartPage::TChartPage(QWidget* parent) : QWidget(parent)
     PakCombo->setItemDelegate(new TFixedHeightDelegate(16, PakCombo));
     PakCombo->addItems(PackagePairItems());
     PakCombo->setCurrentIndex(-1); // no item chosen at start
-    PakCombo->setGeometry(346, 9, 170, 24);
+    // Designed 170 wide, which cuts the chosen pair short at the fonts in use:
+    // the closed field widens to the longest item. Nothing stands to its right.
+    PakCombo->setGeometry(346, 9, std::max(170, PakCombo->sizeHint().width()), 24);
     PakCombo->setAccessibleName(QStringLiteral("Типы корпусов:"));
     Label3->setBuddy(PakCombo);
 

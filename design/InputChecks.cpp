@@ -53,21 +53,73 @@ int32_t ReadInOrder(const std::array<std::string, N>& texts, std::initializer_li
     return -1;
 }
 
-TPageCheck Refused(std::string message, int32_t unreadField)
+// A value the student typed that no block can have: it is below zero, or at
+// or below the least that the computation can work with.
+struct TBound {
+    int32_t field;
+    bool (*outOfBounds)();
+};
+
+// The fields and lists at fault, found in any order, and the first of them in
+// the order of the page on screen.
+template <size_t N>
+class TFaults {
+public:
+    explicit TFaults(const std::array<int32_t, N>& pageOrder, int32_t unread) : pageOrder_(pageOrder), unread_(unread)
+    {
+        if (unread >= 0)
+            Mark(unread);
+    }
+    // Whether the field's text was read on this leaving: the values of those
+    // after an unreadable one are still the earlier ones.
+    bool WasRead(int32_t field) const { return unread_ < 0 || field < unread_; }
+    void Mark(int32_t field) { marked_[static_cast<size_t>(field)] = true; }
+    void MarkIf(bool atFault, int32_t field)
+    {
+        if (atFault)
+            Mark(field);
+    }
+    void CheckBounds(std::initializer_list<TBound> bounds)
+    {
+        for (const TBound& bound : bounds)
+            MarkIf(WasRead(bound.field) && bound.outOfBounds(), bound.field);
+    }
+    int32_t First() const
+    {
+        for (const int32_t field : pageOrder_)
+            if (marked_[static_cast<size_t>(field)])
+                return field;
+        return -1;
+    }
+
+private:
+    std::array<int32_t, N> pageOrder_;
+    int32_t unread_;
+    std::array<bool, N> marked_{};
+};
+
+TPageCheck Refused(std::string message, int32_t unreadField, int32_t faultField)
 {
     TPageCheck check;
     check.accepted = false;
     check.message = std::move(message);
     check.unreadField = unreadField;
+    check.faultField = faultField;
     return check;
 }
 
-// With no IC, or a pitch that is not positive, the computation can only end in
-// a division by zero or in negative cell counts.
-bool IcDataUsable()
-{
-    return IcCount >= 1 && CurrentIc.PitchX > 0.0L && CurrentIc.PitchY > 0.0L;
-}
+// The controls of each page in the order of the page on screen.
+constexpr std::array<int32_t, TIcDataInput::PackageList + 1> kIcDataOrder{
+    TIcDataInput::Count, TIcDataInput::PackageList, TIcDataInput::Mass,  TIcDataInput::SizeX,
+    TIcDataInput::SizeY, TIcDataInput::PitchX,      TIcDataInput::PitchY};
+constexpr std::array<int32_t, TBlockDataInput::ControlList + 1> kBlockDataOrder{
+    TBlockDataInput::ConstructionList, TBlockDataInput::BoardThickness,  TBlockDataInput::CellSpacing,
+    TBlockDataInput::ConnectorList,    TBlockDataInput::ConnectorMass,   TBlockDataInput::ConnectorLength,
+    TBlockDataInput::ConnectorHeight,  TBlockDataInput::ConnectorWidth,  TBlockDataInput::ControlList,
+    TBlockDataInput::ControlMass,      TBlockDataInput::ControlHeight,   TBlockDataInput::ControlWidth,
+    TBlockDataInput::MarginX1};
+constexpr std::array<int32_t, TWeightsInput::FieldCount> kWeightsOrder{TWeightsInput::Phi1, TWeightsInput::Phi2,
+                                                                       TWeightsInput::Phi3, TWeightsInput::Phi8};
 
 } // namespace
 
@@ -81,8 +133,20 @@ TPageCheck CheckIcData(const TIcDataInput& input)
                                                         IntoDecimal(CurrentIc.PitchX),
                                                         IntoDecimal(CurrentIc.PitchY),
                                                     });
-    if (unread >= 0 || input.packageRow < 0 || !IcDataUsable())
-        return Refused(InputTexts::kCheckInput, unread);
+    TFaults faults(kIcDataOrder, unread);
+    faults.MarkIf(input.packageRow < 0, TIcDataInput::PackageList);
+    // With no IC, or a pitch that is not positive, the computation can only end
+    // in a division by zero or in negative cell counts.
+    faults.CheckBounds({
+        {TIcDataInput::Count, [] { return IcCount < 1; }},
+        {TIcDataInput::Mass, [] { return CurrentIc.Mass < 0.0L; }},
+        {TIcDataInput::SizeX, [] { return CurrentIc.SizeX < 0.0L; }},
+        {TIcDataInput::SizeY, [] { return CurrentIc.SizeY < 0.0L; }},
+        {TIcDataInput::PitchX, [] { return CurrentIc.PitchX <= 0.0L; }},
+        {TIcDataInput::PitchY, [] { return CurrentIc.PitchY <= 0.0L; }},
+    });
+    if (faults.First() >= 0)
+        return Refused(InputTexts::kCheckInput, unread, faults.First());
     PackageIndex = input.packageRow;
     return {};
 }
@@ -101,12 +165,28 @@ TPageCheck CheckBlockData(const TBlockDataInput& input)
                                                         IntoDecimal(CurrentControl.Height),
                                                         IntoDecimal(CurrentControl.Width),
                                                     });
-    // Checked whatever happened before: the spacing held from an earlier visit
-    // counts when this reading stopped short of it.
-    if (CellSpacing < kLeastCellSpacing)
-        return Refused(InputTexts::kSpacingTooSmall, unread);
-    if (unread >= 0 || input.construction < 0 || input.connector < 0 || input.control < 0)
-        return Refused(InputTexts::kCheckInput, unread);
+    TFaults faults(kBlockDataOrder, unread);
+    faults.MarkIf(input.construction < 0, TBlockDataInput::ConstructionList);
+    faults.MarkIf(input.connector < 0, TBlockDataInput::ConnectorList);
+    faults.MarkIf(input.control < 0, TBlockDataInput::ControlList);
+    faults.CheckBounds({
+        {TBlockDataInput::BoardThickness, [] { return BoardThickness < 0.0L; }},
+        {TBlockDataInput::MarginX1, [] { return CurrentIc.MarginX < 0.0L; }},
+        {TBlockDataInput::ConnectorMass, [] { return CurrentConnector.Mass < 0.0L; }},
+        {TBlockDataInput::ConnectorLength, [] { return CurrentConnector.Length < 0.0L; }},
+        {TBlockDataInput::ConnectorHeight, [] { return CurrentConnector.Height < 0.0L; }},
+        {TBlockDataInput::ConnectorWidth, [] { return CurrentConnector.Width < 0.0L; }},
+        {TBlockDataInput::ControlMass, [] { return CurrentControl.Mass < 0.0L; }},
+        {TBlockDataInput::ControlHeight, [] { return CurrentControl.Height < 0.0L; }},
+        {TBlockDataInput::ControlWidth, [] { return CurrentControl.Width < 0.0L; }},
+    });
+    // Only a spacing read on this leaving speaks for itself: one held from an
+    // earlier visit says nothing of what is typed now.
+    const bool spacingTooSmall = faults.WasRead(TBlockDataInput::CellSpacing) && CellSpacing < kLeastCellSpacing;
+    faults.MarkIf(spacingTooSmall, TBlockDataInput::CellSpacing);
+    if (faults.First() >= 0)
+        return Refused(spacingTooSmall ? InputTexts::kSpacingTooSmall : InputTexts::kCheckInput, unread,
+                       faults.First());
     ConstructionType = input.construction + 1;
     ConnectorType = input.connector + 1;
     ControlType = input.control + 1;
@@ -121,15 +201,23 @@ TPageCheck CheckWeights(const TWeightsInput& input)
                                                         IntoDecimal(Phi3),
                                                         IntoDecimal(Phi8),
                                                     });
-    if (unread >= 0)
-        return Refused(InputTexts::kCheckInput, unread);
+    // A weight below zero would reward the heavier, larger or less reliable block.
+    TFaults faults(kWeightsOrder, unread);
+    faults.CheckBounds({
+        {TWeightsInput::Phi1, [] { return Phi1 < 0.0L; }},
+        {TWeightsInput::Phi2, [] { return Phi2 < 0.0L; }},
+        {TWeightsInput::Phi3, [] { return Phi3 < 0.0L; }},
+        {TWeightsInput::Phi8, [] { return Phi8 < 0.0L; }},
+    });
+    if (faults.First() >= 0)
+        return Refused(InputTexts::kCheckInput, unread, faults.First());
     try {
         EnumerateVariants();
     } catch (const EArithmeticError& error) {
-        return Refused(error.what(), -1);
+        return Refused(error.what(), -1, -1);
     }
     if (VariantCount == 0) {
-        TPageCheck check = Refused(InputTexts::kNoVariant, -1);
+        TPageCheck check = Refused(InputTexts::kNoVariant, -1, -1);
         check.backToIcData = true;
         return check;
     }

@@ -23,6 +23,8 @@ inline constexpr char kNoVariant[] = "Для блока не найдено ва
 // The IC data page: the texts in the page's reading order and the package chosen.
 struct TIcDataInput {
     enum Field : int32_t { Count, Mass, SizeX, SizeY, PitchX, PitchY, FieldCount };
+    // The page's lists, as a refusal names them.
+    enum List : int32_t { PackageList = FieldCount };
     std::array<std::string, FieldCount> texts;
     // The row of PackageTable of the chosen package and pin count; -1 when no
     // package is chosen.
@@ -45,6 +47,8 @@ struct TBlockDataInput {
         ControlWidth,
         FieldCount
     };
+    // The page's lists, as a refusal names them.
+    enum List : int32_t { ConstructionList = FieldCount, ConnectorList, ControlList };
     std::array<std::string, FieldCount> texts;
     int32_t construction = -1;
     int32_t connector = -1;
@@ -64,6 +68,12 @@ struct TPageCheck {
     std::string message;
     // The first text of the page that could not be read; -1 when all were read.
     int32_t unreadField = -1;
+    // What the student must mend first: of the texts read on this leaving, the
+    // unreadable one and those whose values cannot be, and the lists without a
+    // choice, the first in the order of the page on screen; a Field or a List of
+    // the page's input. -1 when the refusal names none (an arithmetic error, no
+    // variant found).
+    int32_t faultField = -1;
     // No variant was found: the student goes back to the IC data.
     bool backToIcData = false;
 };
@@ -71,6 +81,10 @@ struct TPageCheck {
 // Each reads its page's texts into the store in order and stops at the first
 // one it cannot read: the fields before it keep their new values, those after
 // it their old ones. The list choices are stored only when the page is accepted.
+// Sizes, masses, margins, thicknesses and weights below zero are refused ("-0"
+// is zero), as are no ICs, a pitch that is not positive and a spacing of the
+// cells below 6 mm; the spacing's own message only when the spacing was read on
+// this leaving.
 TPageCheck CheckIcData(const TIcDataInput& input);
 TPageCheck CheckBlockData(const TBlockDataInput& input);
 // Reads the weights and enumerates the layout variants.

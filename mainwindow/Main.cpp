@@ -20,7 +20,6 @@
 #include "QtPlatform.h"
 #include "ResultTexts.h"
 #include "ResultsCellDelegate.h"
-#include "ResultsSnapshot.h"
 
 namespace {
 
@@ -336,19 +335,21 @@ void TMainForm::RunWizard(int firstPage)
 {
     if (!runWizard_)
         return;
-    // A run cancelled after its enumeration has replaced the variants, while
-    // the tables still show the last finished run: put that run's variants back,
-    // so that a derivation explains the cell clicked and the mark falls on the
-    // table's best row.
-    const TResultsSnapshot shown = TResultsSnapshot::Take();
     if (runWizard_(firstPage) == TEnterDlg::ModalResultOk)
         ShowResults();
     else if (ResultsReady)
-        shown.Restore();
+        // The cancelled run may have stored its own inputs and enumerated its own
+        // variants; the tables still show the last finished run, so the
+        // derivations, the best-variant mark and the hand-off must read that one.
+        shown_.Restore();
 }
 
 void TMainForm::ShowResults()
 {
+    shown_ = TResultsSnapshot::Take(HandOffFields().toStdString());
+    // A derivation on view would explain numbers no longer in the table.
+    if (CalcWindowShown && calcBoard_)
+        calcBoard_->RequestClose();
     if (enterDlg_ != nullptr)
         report_.KeepInputs(enterDlg_->Form());
     ResultsReady = true;
@@ -440,12 +441,17 @@ QString TMainForm::HandOffFields() const
                         wizard.Phi3Edit->text(), wizard.Phi8Edit->text()});
 }
 
-// Whether the next program could be started is not asked: the text waits on the
-// clipboard either way, and this program ends.
+// The text waits on the clipboard either way. When the next program has not
+// started, the student learns why and keeps the results: "Далее" can be tried
+// again, "Выход" leaves.
 void TMainForm::DaleeBtnClick()
 {
-    platform_.clipboard.SetText(HandOffFields());
-    platform_.programs.StartDetached(NextProgramFileName);
+    platform_.clipboard.SetText(QString::fromStdString(shown_.handOffText));
+    const TProgramStart start = platform_.programs.StartDetached(NextProgramFileName);
+    if (!start.Started()) {
+        platform_.boxes.Error(this, NextProgramNotStartedText(NextProgramFileName, start));
+        return;
+    }
     CloseWithoutQuestion();
 }
 

@@ -12,6 +12,7 @@
 
 #include "Platform.h"
 #include "ReportCommand.h"
+#include "ResultsSnapshot.h"
 #include "StringGrid.h"
 #include "ui_MainForm.h"
 
@@ -65,8 +66,9 @@ public:
     void HelpKeyPress();
 
     // Operations.
-    // Runs the wizard from firstPage; the tables keep showing the last finished
-    // run until this one is finished.
+    // Runs the wizard from firstPage and shows its results when it is
+    // finished; a run that is not finished leaves the store as the tables show
+    // it.
     void RunWizard(int firstPage = 0);
     // Puts the inputs of a data file into the wizard and runs it from the first
     // page of data; a bad file is told and changes nothing.
@@ -119,6 +121,8 @@ private:
     TEnterDlg* enterDlg_ = nullptr;
     TCalcBoard* calcBoard_ = nullptr;
     std::function<int(int firstPage)> runWizard_;
+    // What the tables show, with everything it was computed from.
+    TResultsSnapshot shown_;
     // The data file last opened or saved, where the file choosers start.
     QString dataFile_;
     bool leavingDecided_ = false;

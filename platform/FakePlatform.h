@@ -50,12 +50,14 @@ public:
 
 class FakeProgramStarter : public IProgramStarter {
 public:
+    // Every file name asked for, in order.
     QStringList started;
-    bool succeed = false;
-    bool StartDetached(const QString& fileName) override
+    // The answer to every start.
+    TProgramStart answer{TProgramStart::TOutcome::Started, {}, {}, {}};
+    TProgramStart StartDetached(const QString& fileName) override
     {
         started << fileName;
-        return succeed;
+        return answer;
     }
 };
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -28,12 +29,33 @@ public:
     virtual void SetText(const QString& text) = 0;
 };
 
+// How a start of a program went, with what the student must be told when it
+// did not: where the program was looked for and what was found.
+struct TProgramStart {
+    enum class TOutcome {
+        Started,
+        NotFound,
+        // A Windows executable that only wine could start, and wine was not found.
+        WineNeeded,
+        FailedToStart,
+    };
+    TOutcome outcome = TOutcome::NotFound;
+    // The folders looked in, in order.
+    QStringList searched;
+    // The file found; empty when none was.
+    QString found;
+    // The system's words for a failed start.
+    QString reason;
+
+    bool Started() const { return outcome == TOutcome::Started; }
+};
+
 class IProgramStarter {
 public:
     virtual ~IProgramStarter() = default;
-    // Starts the program without waiting and without arguments; false when it
-    // could not be found or started.
-    virtual bool StartDetached(const QString& fileName) = 0;
+    // Starts the program by its bare file name without waiting and without
+    // arguments, in its own folder.
+    virtual TProgramStart StartDetached(const QString& fileName) = 0;
 };
 
 // The application's help file setting is "path>window": the file, then the name

@@ -5,12 +5,15 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QTemporaryFile>
 #include <QUrl>
 
 #include "HelpTopics.h"
@@ -113,34 +116,127 @@ void QtClipboard::KeepAfterExit()
     const QString text = clipboard->text();
     if (!clipboard->ownsClipboard() || text.isEmpty())
         return;
-    const QString keeper = LocateKeeper(QCoreApplication::applicationDirPath());
-    if (!keeper.isEmpty())
-        QProcess::startDetached(keeper, {text});
+    if (StartKeeper(LocateKeeper(QCoreApplication::applicationDirPath()), text))
+        return;
+    QEventLoop untilTaken;
+    QObject::connect(clipboard, &QClipboard::dataChanged, &untilTaken, [clipboard, &untilTaken] {
+        if (!clipboard->ownsClipboard())
+            untilTaken.quit();
+    });
+    untilTaken.exec();
 }
 
-QString QtProgramStarter::Locate(const QString& fileName, const QString& applicationDir)
+// The text goes in on the keeper's standard input: the system refuses a single
+// argument of 128 KiB or more, and a hand-off may be longer. The keeper has the
+// file open once it has started, so the file can go at once.
+bool QtClipboard::StartKeeper(const QString& keeper, const QString& text)
 {
-    const QFileInfo beside(QDir(applicationDir), fileName);
-    if (beside.isFile() && beside.isExecutable())
-        return beside.absoluteFilePath();
-    const QString path = QProcessEnvironment::systemEnvironment().value(QStringLiteral("PATH"));
-    for (const QString& dir : path.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
-        // A relative PATH entry would search the working directory.
-        if (QDir::isRelativePath(dir))
-            continue;
-        const QFileInfo candidate(QDir(dir), fileName);
-        if (candidate.isFile() && candidate.isExecutable())
+    if (keeper.isEmpty())
+        return false;
+    QTemporaryFile handOff;
+    if (!handOff.open() || handOff.write(text.toUtf8()) < 0 || !handOff.flush())
+        return false;
+    QProcess process;
+    process.setProgram(keeper);
+    process.setStandardInputFile(handOff.fileName());
+    return process.startDetached();
+}
+
+namespace {
+
+bool CanRun(const QFileInfo& file)
+{
+    return file.isFile() && file.isExecutable();
+}
+
+// Windows executables begin with the letters "MZ".
+bool IsWindowsExecutable(const QFileInfo& file)
+{
+    QFile image(file.absoluteFilePath());
+    return file.isFile() && image.open(QIODevice::ReadOnly) && image.read(2) == "MZ";
+}
+
+QString FindIn(const QStringList& folders, const QString& fileName, bool (*fits)(const QFileInfo&))
+{
+    for (const QString& folder : folders) {
+        const QFileInfo candidate(QDir(folder), fileName);
+        if (fits(candidate))
             return candidate.absoluteFilePath();
     }
     return {};
 }
 
-bool QtProgramStarter::StartDetached(const QString& fileName)
+bool CanRunOrIsWindowsExecutable(const QFileInfo& file)
 {
-    const QString program = Locate(fileName, QCoreApplication::applicationDirPath());
-    if (program.isEmpty())
-        return false;
-    return QProcess::startDetached(program, {});
+    return CanRun(file) || IsWindowsExecutable(file);
+}
+
+// Without arguments of its own and in the folder of the file it runs, so that
+// the program finds what it keeps beside itself.
+bool StartIn(const QString& program, const QStringList& arguments, const QString& file, QString& reason)
+{
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setWorkingDirectory(QFileInfo(file).absolutePath());
+    if (process.startDetached())
+        return true;
+    reason = process.errorString();
+    return false;
+}
+
+} // namespace
+
+QStringList QtProgramStarter::SearchFolders(const QString& applicationDir)
+{
+    QStringList folders{applicationDir};
+    const QString path = QProcessEnvironment::systemEnvironment().value(QStringLiteral("PATH"));
+    for (const QString& dir : path.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        // A relative PATH entry would search the working directory.
+        if (!QDir::isRelativePath(dir))
+            folders << dir;
+    }
+    // A folder named twice is looked in, and listed to the student, once.
+    folders.removeDuplicates();
+    return folders;
+}
+
+QString QtProgramStarter::Locate(const QString& fileName, const QString& applicationDir)
+{
+    return FindIn(SearchFolders(applicationDir), fileName, CanRunOrIsWindowsExecutable);
+}
+
+TProgramStart QtProgramStarter::Start(const QString& fileName, const QString& applicationDir)
+{
+    using TOutcome = TProgramStart::TOutcome;
+    TProgramStart start;
+    start.searched = SearchFolders(applicationDir);
+    start.found = FindIn(start.searched, fileName, CanRunOrIsWindowsExecutable);
+    if (start.found.isEmpty())
+        return start;
+    const QFileInfo found(start.found);
+    // Where the system has learnt to start Windows programs, it starts this one itself.
+    if (CanRun(found) && StartIn(start.found, {}, start.found, start.reason)) {
+        start.outcome = TOutcome::Started;
+        return start;
+    }
+    if (!IsWindowsExecutable(found)) {
+        start.outcome = TOutcome::FailedToStart;
+        return start;
+    }
+    const QString wine = FindIn(start.searched, QStringLiteral("wine"), CanRun);
+    if (wine.isEmpty()) {
+        start.outcome = TOutcome::WineNeeded;
+        return start;
+    }
+    start.reason.clear();
+    start.outcome = StartIn(wine, {start.found}, start.found, start.reason) ? TOutcome::Started : TOutcome::FailedToStart;
+    return start;
+}
+
+TProgramStart QtProgramStarter::StartDetached(const QString& fileName)
+{
+    return Start(fileName, QCoreApplication::applicationDirPath());
 }
 
 QtHelpViewer::QtHelpViewer() = default;

@@ -25,17 +25,31 @@ public:
     void SetText(const QString& text) override;
     // On X11 the clipboard dies with its owner. When this program still owns a
     // text at its end, a small keeper process takes it over, so that the next
-    // laboratory program finds it; call it once, after the event loop.
+    // laboratory program finds it; without a keeper this process stays, with no
+    // window, until something else takes the clipboard. Call it once, after the
+    // event loop.
     void KeepAfterExit();
     // Where the keeper stands: beside the program, or in its libexec folder.
     static QString LocateKeeper(const QString& applicationDir);
+
+private:
+    // Starts the keeper with the text to hold; false when it could not start.
+    static bool StartKeeper(const QString& keeper, const QString& text);
 };
 
-// Looks for the program in the application's own directory first, then on PATH;
-// never in the current working directory.
+// Looks for the program in the application's own directory first, then in the
+// absolute folders of PATH; never in the current working directory. A Windows
+// executable that the system cannot start goes through wine, found the same way.
+// No shell comes between: the program, or wine with the program's path as its
+// one argument, is started directly.
 class QtProgramStarter : public IProgramStarter {
 public:
-    bool StartDetached(const QString& fileName) override;
+    TProgramStart StartDetached(const QString& fileName) override;
+    static TProgramStart Start(const QString& fileName, const QString& applicationDir);
+    // The folders searched, in order.
+    static QStringList SearchFolders(const QString& applicationDir);
+    // The first file of that name that can run, or that is a Windows executable
+    // (whose executable bit a copy from a Windows disk often lacks); empty when none.
     static QString Locate(const QString& fileName, const QString& applicationDir);
 };
 

@@ -96,6 +96,8 @@ private:
     TPageCheck ValidateIcData();
     TPageCheck ValidateBlockData();
     TPageCheck ValidateWeights();
+    // The control of the page that a refusal names; null when it names none.
+    QWidget* FaultControl(int page, int32_t faultField);
 
     Platform& platform_;
     Ui::TEnterDlg ui_;

@@ -2,6 +2,8 @@
 // tied to leaving the pages of weights and of variants.
 #include <QString>
 
+#include <vector>
+
 #include "Enter2.h"
 #include "InputChecks.h"
 #include "Maindef.h"
@@ -16,6 +18,15 @@ constexpr int kVariantsPage = 5;
 std::string TextOf(const QLineEdit* edit)
 {
     return edit->text().toStdString();
+}
+
+// The student starts mending where the fault is: a field's text selected, so
+// that typing replaces it.
+void FocusForMending(QWidget* control)
+{
+    control->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->selectAll();
 }
 
 } // namespace
@@ -46,8 +57,34 @@ bool TEnterDlg::ValidatePage(int page)
         if (check.backToIcData)
             Form().Notebook->setCurrentIndex(kIcDataPage);
         ShowInputError(QString::fromStdString(check.message));
+        if (QWidget* fault = check.backToIcData ? Form().N1Edit : FaultControl(page, check.faultField))
+            FocusForMending(fault);
     }
     return check.accepted;
+}
+
+QWidget* TEnterDlg::FaultControl(int page, int32_t faultField)
+{
+    Ui::TEnterDlg& u = Form();
+    // Each page's fields in the order of its input, then its lists.
+    std::vector<QWidget*> controls;
+    switch (page) {
+    case kIcDataPage:
+        controls = {u.N1Edit, u.mIcEdit, u.LxEdit, u.LyEdit, u.TxEdit, u.TyEdit, u.Pak1Combo};
+        break;
+    case kBlockDataPage:
+        controls = {u.Hpp1Edit,  u.rPlatesEdit, u.X1Edit,     u.ConnMEdit,  u.ConnLEdit,
+                    u.ConnHEdit, u.ConnBEdit,   u.ContMEdit,  u.ContHEdit,  u.ContBEdit,
+                    u.Type1Combo, u.Conn1Combo, u.Cont1Combo};
+        break;
+    case kWeightsPage:
+        controls = {u.Phi1Edit, u.Phi2Edit, u.Phi3Edit, u.Phi8Edit};
+        break;
+    default:
+        break;
+    }
+    return faultField >= 0 && static_cast<size_t>(faultField) < controls.size() ? controls[static_cast<size_t>(faultField)]
+                                                                                 : nullptr;
 }
 
 TPageCheck TEnterDlg::ValidateIcData()

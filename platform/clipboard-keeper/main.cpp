@@ -1,19 +1,23 @@
 // Holds a text on the X11 clipboard after the program that put it there has
 // ended: on X11 the clipboard lives in its owner, and without a clipboard
-// manager the next laboratory program would find it empty. Ends as soon as
-// something else takes the clipboard, or with the session.
+// manager the next laboratory program would find it empty. The text comes on
+// standard input, UTF-8, whatever its length. Ends as soon as something else
+// takes the clipboard, or with the session.
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
-#include <QStringList>
 
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    const QStringList arguments = QGuiApplication::arguments();
-    if (arguments.size() != 2)
+    QFile input;
+    if (!input.open(stdin, QIODevice::ReadOnly))
+        return 2;
+    const QString text = QString::fromUtf8(input.readAll());
+    if (text.isEmpty())
         return 2;
     QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->setText(arguments.at(1));
+    clipboard->setText(text);
     QObject::connect(clipboard, &QClipboard::dataChanged, &app, [clipboard] {
         if (!clipboard->ownsClipboard())
             QGuiApplication::quit();

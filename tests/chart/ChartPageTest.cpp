@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionViewItem>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -81,7 +83,8 @@ TEST_F(ChartPageTest, InputsInICPanel)
     EXPECT_EQ(page.XSpin->geometry(), QRect(160, 8, 41, 26));
     EXPECT_EQ(page.Label3->text(), QStringLiteral("Типы корпусов:"));
     EXPECT_EQ(page.Label3->pos(), QPoint(232, 13));
-    EXPECT_EQ(page.PakCombo->geometry(), QRect(346, 9, 170, 24));
+    EXPECT_EQ(page.PakCombo->pos(), QPoint(346, 9));
+    EXPECT_EQ(page.PakCombo->height(), 24);
     for (QSpinBox* spin : {page.XSpin, page.YSpin}) {
         EXPECT_EQ(spin->minimum(), INT_MIN);
         EXPECT_EQ(spin->maximum(), INT_MAX);
@@ -106,6 +109,23 @@ TEST_F(ChartPageTest, PakComboListsTheFivePairsWithNoneChosen)
     EXPECT_EQ(page.PakCombo->font().pixelSize(), 13);
     QStyleOptionViewItem option;
     EXPECT_EQ(page.PakCombo->itemDelegate()->sizeHint(option, page.PakCombo->model()->index(0, 0)).height(), 16);
+}
+
+// The closed field shows the chosen pair whole: at its designed 170 pixels it
+// cut "2102 и 4105 (14 выводов)" after "выводо". It grows to the right only,
+// where nothing stands.
+TEST_F(ChartPageTest, PakComboShowsTheLongestPairWhole)
+{
+    QComboBox& combo = *page.PakCombo;
+    EXPECT_GE(combo.width(), 170);
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    const QRect field = combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
+    const QFontMetrics metrics(combo.font());
+    for (int i = 0; i < combo.count(); ++i)
+        EXPECT_LE(metrics.horizontalAdvance(combo.itemText(i)), field.width()) << combo.itemText(i).toStdString();
+    for (const QWidget* other : std::initializer_list<const QWidget*>{page.Label1, page.YSpin, page.Label2, page.XSpin, page.Label3})
+        EXPECT_FALSE(combo.geometry().intersects(other->geometry())) << other->objectName().toStdString();
 }
 
 TEST_F(ChartPageTest, ICGraphDesignSettings)

@@ -63,6 +63,58 @@ TEST_F(InputChecksTest, AListWithoutChoiceRefusesThePageWithNoFieldAtFault)
     EXPECT_EQ(ConnectorType, 0);
 }
 
+// A size that cannot be is refused once the page has been read: what was read
+// stays stored, and the choices are not taken.
+TEST_F(InputChecksTest, ANegativeValueIsStoredButRefusesThePageAndNamesItsField)
+{
+    TIcDataInput ic;
+    ic.texts = {"100", "1", "19.5", "-6.8", "22.5", "12.5"};
+    ic.packageRow = 5;
+    const TPageCheck icCheck = CheckIcData(ic);
+    EXPECT_FALSE(icCheck.accepted);
+    EXPECT_EQ(icCheck.message, InputTexts::kCheckInput);
+    EXPECT_EQ(icCheck.unreadField, -1);
+    EXPECT_EQ(icCheck.faultField, TIcDataInput::SizeY);
+    EXPECT_EQ(CurrentIc.SizeY, -6.8L);
+    EXPECT_EQ(CurrentIc.PitchY, 12.5L);
+    EXPECT_EQ(PackageIndex, 0);
+
+    TBlockDataInput block = WorkedBlockData();
+    block.texts[TBlockDataInput::ControlMass] = "-12";
+    block.construction = 1;
+    const TPageCheck blockCheck = CheckBlockData(block);
+    EXPECT_FALSE(blockCheck.accepted);
+    EXPECT_EQ(blockCheck.faultField, TBlockDataInput::ControlMass);
+    EXPECT_EQ(CurrentControl.Width, 12.5L);
+    EXPECT_EQ(ConstructionType, 0);
+
+    TWeightsInput weights;
+    weights.texts = {"1", "1", "-1", "1"};
+    const TPageCheck weightsCheck = CheckWeights(weights);
+    EXPECT_FALSE(weightsCheck.accepted);
+    EXPECT_EQ(weightsCheck.faultField, TWeightsInput::Phi3);
+    EXPECT_EQ(VariantCount, 0) << "nothing enumerated";
+}
+
+// Only a spacing read on this leaving says the spacing is too small.
+TEST_F(InputChecksTest, TheSpacingMessageSpeaksOnlyForASpacingReadNow)
+{
+    TBlockDataInput block = WorkedBlockData();
+    block.texts[TBlockDataInput::BoardThickness] = "x";
+    ASSERT_LT(static_cast<long double>(CellSpacing), 6.0L);
+    TPageCheck check = CheckBlockData(block);
+    EXPECT_EQ(check.message, InputTexts::kCheckInput);
+    EXPECT_EQ(check.faultField, TBlockDataInput::BoardThickness);
+
+    block = WorkedBlockData();
+    block.texts[TBlockDataInput::CellSpacing] = "5.9";
+    block.texts[TBlockDataInput::ConnectorMass] = "x";
+    check = CheckBlockData(block);
+    EXPECT_EQ(check.message, InputTexts::kSpacingTooSmall);
+    EXPECT_EQ(check.unreadField, TBlockDataInput::ConnectorMass);
+    EXPECT_EQ(check.faultField, TBlockDataInput::CellSpacing);
+}
+
 TEST_F(InputChecksTest, NoVariantSendsTheStudentBackToTheIcData)
 {
     LoadWorkedExample();

@@ -171,16 +171,20 @@ TEST_F(GridDblClickTest, APageChangeHidesTheCalculationWindowAndComingBackDoesNo
     EXPECT_FALSE(calcBoard->isVisible());
 }
 
-TEST_F(GridDblClickTest, ANewRunOnTheResultsPageLeavesTheCalculationWindowWithItsText)
+// The derivation on view would explain numbers no longer in the table.
+TEST_F(GridDblClickTest, ANewFinishedRunHidesTheCalculationWindowUntilTheNextDoubleClick)
 {
     MoveAndDoubleClick(grid(), CellCentre(grid(), 6, 2));
     ASSERT_TRUE(calcBoard->isVisible());
     const QString earlier = calcBoard->Text();
     RunWizard(LongConnectorInputs());
     ASSERT_EQ(VariantCount, 10);
-    EXPECT_TRUE(CalcWindowShown);
+    EXPECT_FALSE(CalcWindowShown);
+    EXPECT_FALSE(calcBoard->isVisible());
+
+    MoveAndDoubleClick(grid(), CellCentre(grid(), 6, 2));
     EXPECT_TRUE(calcBoard->isVisible());
-    EXPECT_EQ(calcBoard->Text(), earlier);
+    EXPECT_NE(calcBoard->Text(), earlier);
 }
 
 // Without a mouse: Enter on the current cell answers as a double-click on it.

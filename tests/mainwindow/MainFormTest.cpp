@@ -190,6 +190,98 @@ TEST_F(MainFormTest, ARunCancelledAfterItsEnumerationLeavesTheShownVariantsInThe
                 << "column " << column << ", variant " << k;
 }
 
+// Every derivation the results table offers, cell by cell.
+QStringList EveryDerivation(TMainForm& form, TCalcBoard& calcBoard)
+{
+    QStringList texts;
+    for (int k = 1; k <= VariantCount; ++k)
+        for (int column : {4, 5, 6, 7, 8, 10, 11, 12, 13}) {
+            calcBoard.ExplainCell(column, k, [&form](int c, int r) { return form.ResultCellText(c, r); });
+            texts << calcBoard.Text();
+        }
+    return texts;
+}
+
+struct CancelledRunCase {
+    const char* name;
+    TWizardInputs typed;
+    int cancelledOn; // the wizard's page when the student cancels
+};
+
+void PrintTo(const CancelledRunCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// Forty ICs and the long connector: with the store left as the cancelled run
+// wrote it, the derivation of "Nфя" in row 1 read "Nфя = 40/(5*6) = 4" beside
+// the table's 4, and 39 of the 117 derivations changed.
+TWizardInputs FortyIcsLongConnector()
+{
+    TWizardInputs in = LongConnectorInputs();
+    in.icCount = QStringLiteral("40");
+    return in;
+}
+
+// Every input differs from the worked example.
+TWizardInputs EveryInputChanged()
+{
+    TWizardInputs in = FortyIcsLongConnector();
+    in.icMass = QStringLiteral("1.5");
+    in.sizeX = QStringLiteral("19");
+    in.sizeY = QStringLiteral("7");
+    in.pitchX = QStringLiteral("23");
+    in.pitchY = QStringLiteral("13");
+    in.construction = 1;
+    in.thickness = QStringLiteral("1.5");
+    in.spacing = QStringLiteral("8");
+    in.marginX = QStringLiteral("6");
+    in.control = 1;
+    in.controlMass = QStringLiteral("12");
+    in.controlHeight = QStringLiteral("15");
+    in.controlWidth = QStringLiteral("14");
+    in.phi1 = QStringLiteral("2");
+    in.phi2 = QStringLiteral("0.5");
+    in.phi3 = QStringLiteral("3");
+    in.phi8 = QStringLiteral("0");
+    return in;
+}
+
+class CancelledRunTest : public MainFormTest, public ::testing::WithParamInterface<CancelledRunCase> {};
+
+TEST_P(CancelledRunTest, LeavesTheDerivationsAndTheHandOffAsTheTablesShowThem)
+{
+    RunWizard();
+    const QStringList before = EveryDerivation(*form, *calcBoard);
+    ASSERT_EQ(before.size(), 13 * 9);
+
+    wizardRun = [this] {
+        TEnterDlg& dlg = *enterDlg;
+        Ui::TEnterDlg& u = dlg.Form();
+        dlg.FormActivate();
+        TypeIcData(u, GetParam().typed);
+        TypeBlockData(u, GetParam().typed);
+        TypeWeights(u, GetParam().typed);
+        while (u.Notebook->currentIndex() < GetParam().cancelledOn)
+            dlg.NextBtnClick();
+        EXPECT_TRUE(fake.boxes.shown.empty()) << fake.boxes.LastText().toStdString();
+        return TEnterDlg::ModalResultCancel;
+    };
+    form->EnterBtnClick();
+
+    const QStringList after = EveryDerivation(*form, *calcBoard);
+    ASSERT_EQ(after.size(), before.size());
+    for (qsizetype i = 0; i < before.size(); ++i)
+        EXPECT_EQ(after[i].toStdString(), before[i].toStdString()) << "variant " << i / 9 + 1 << ", derivation " << i % 9 + 1;
+    form->DaleeBtnClick();
+    EXPECT_EQ(fake.clipboard.texts, QStringList{QStringLiteral("100_1_1_1_1_")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, CancelledRunTest,
+                         ::testing::Values(CancelledRunCase{"after_the_data_pages", FortyIcsLongConnector(), 4},
+                                           CancelledRunCase{"after_the_enumeration", EveryInputChanged(), 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(MainFormTest, AFinishedRunShowsTheResultsAndOffersTheNextSteps)
 {
     ui().Notebook->setCurrentIndex(3);
@@ -352,7 +444,6 @@ TEST_P(HandOffTest, LeavesTheFieldTextsOnTheClipboardStartsTheNextProgramAndClos
     in.icCount = GetParam().icCount;
     in.phi1 = GetParam().phi1;
     RunWizard(in);
-    fake.programs.succeed = false; // a failed start shows nothing
     form->DaleeBtnClick();
     ASSERT_EQ(fake.clipboard.texts.size(), 1);
     EXPECT_EQ(fake.clipboard.texts[0], GetParam().expected);
@@ -365,3 +456,58 @@ INSTANTIATE_TEST_SUITE_P(Texts, HandOffTest,
                          ::testing::Values(HandOffCase{"defaults", "100", "1", "100_1_1_1_1_"},
                                            HandOffCase{"comma_kept", "64", "0,5", "64_0,5_1_1_1_"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct NotStartedCase {
+    const char* name;
+    TProgramStart answer;
+    // What the message must name besides the program and the clipboard.
+    QStringList named;
+};
+
+void PrintTo(const NotStartedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class NextProgramNotStartedTest : public MainFormTest, public ::testing::WithParamInterface<NotStartedCase> {};
+
+const QStringList LookedIn{QStringLiteral("/opt/lr1/bin"), QStringLiteral("/usr/local/bin"), QStringLiteral("/usr/bin")};
+const QString FoundAt = QStringLiteral("/opt/lr1/bin/Orvelt.exe");
+
+TEST_P(NextProgramNotStartedTest, SaysWhyKeepsTheResultsAndLetsTheStudentTryAgainOrLeave)
+{
+    RunWizard();
+    fake.programs.answer = GetParam().answer;
+    form->DaleeBtnClick();
+
+    EXPECT_EQ(fake.clipboard.texts, QStringList{QStringLiteral("100_1_1_1_1_")});
+    ASSERT_EQ(fake.boxes.shown.size(), 1u);
+    EXPECT_EQ(fake.boxes.shown[0].kind, FakeMessageBoxes::Kind::Error);
+    const QString message = fake.boxes.shown[0].text;
+    for (const QString& part : QStringList{QStringLiteral("«Orvelt.exe»"), QStringLiteral("буфер обмена")} + GetParam().named)
+        EXPECT_TRUE(message.contains(part)) << "no «" << part.toStdString() << "» in: " << message.toStdString();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(ResultsReady);
+    EXPECT_FALSE(ui().DaleeBtn->isHidden());
+    EXPECT_TRUE(form->Grid().isVisible());
+
+    // Once the program can be started, the same command ends the work.
+    fake.programs.answer = TProgramStart{TProgramStart::TOutcome::Started, {}, {}, {}};
+    form->DaleeBtnClick();
+    EXPECT_EQ(fake.programs.started.size(), 2);
+    EXPECT_EQ(fake.boxes.shown.size(), 1u);
+    EXPECT_FALSE(form->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, NextProgramNotStartedTest,
+    ::testing::Values(
+        NotStartedCase{"not_found", {TProgramStart::TOutcome::NotFound, LookedIn, {}, {}}, LookedIn},
+        NotStartedCase{"wine_needed",
+                       {TProgramStart::TOutcome::WineNeeded, LookedIn, FoundAt, {}},
+                       LookedIn + QStringList{FoundAt, QStringLiteral("wine")}},
+        NotStartedCase{"failed_to_start",
+                       {TProgramStart::TOutcome::FailedToStart, LookedIn, FoundAt,
+                        QStringLiteral("execv: Exec format error")},
+                       {FoundAt, QStringLiteral("execv: Exec format error")}}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <vector>
 
 #include "FakePlatform.h"
 #include "QtPlatform.h"
@@ -91,6 +92,146 @@ TEST_F(ProgramSearch, IgnoresFilesThatCannotRun)
     plain.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_TRUE(QtProgramStarter::Locate("Orvelt.exe", appDir.path()).isEmpty());
 }
+
+TEST_F(ProgramSearch, CountsAWindowsExecutableWithoutItsExecutableBit)
+{
+    QFile image(pathDir.filePath("Orvelt.exe"));
+    ASSERT_TRUE(image.open(QIODevice::WriteOnly));
+    image.write("MZ\x90\x00");
+    image.close();
+    image.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(QtProgramStarter::Locate("Orvelt.exe", appDir.path()), QFileInfo(image).absoluteFilePath());
+}
+
+// What the stand-ins of the next program and of wine put in a file when they run:
+// who ran, in which folder, with which arguments.
+enum class TFake { Script, WindowsImage, Unstartable };
+
+struct FakeFile {
+    const char* folder; // "app", "path" or "work"
+    const char* name;
+    TFake kind;
+    bool executable;
+};
+
+struct StartCase {
+    const char* name;
+    std::vector<FakeFile> files;
+    TProgramStart::TOutcome outcome;
+    // The lines the started stand-in writes: its name, its working folder, its
+    // arguments; empty when nothing may start.
+    std::vector<const char*> ran;
+    friend void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ProgramStart : public ProgramSearch, public ::testing::WithParamInterface<StartCase> {
+protected:
+    QString Folder(const char* name) const
+    {
+        const QString which = QString::fromLatin1(name);
+        return which == "app" ? appDir.path() : which == "path" ? pathDir.path() : workDir.path();
+    }
+
+    // "{app}", "{path}" and "{work}" in a line stand for those folders.
+    QString Expand(const char* line) const
+    {
+        QString text = QString::fromUtf8(line);
+        for (const char* folder : {"app", "path", "work"})
+            text.replace(QStringLiteral("{%1}").arg(QString::fromLatin1(folder)),
+                         QFileInfo(Folder(folder)).canonicalFilePath());
+        return text;
+    }
+
+    void Make(const FakeFile& file)
+    {
+        const QString path = QDir(Folder(file.folder)).filePath(QString::fromLatin1(file.name));
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        switch (file.kind) {
+        case TFake::Script:
+            out.write(QStringLiteral("#!/bin/sh\n{ echo '%1'; pwd -P; for a in \"$@\"; do echo \"$a\"; done; } > '%2'\n")
+                          .arg(QString::fromLatin1(file.name), Marker())
+                          .toUtf8());
+            break;
+        case TFake::WindowsImage:
+            out.write("MZ\x90\x00\x03\x00\x00\x00");
+            break;
+        case TFake::Unstartable:
+            out.write("neither a script nor a program\n");
+            break;
+        }
+        out.close();
+        out.setPermissions(file.executable ? QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                           : QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    QString Marker() const { return markerDir.filePath("ran"); }
+
+    QTemporaryDir markerDir;
+};
+
+TEST_P(ProgramStart, StartsWhatTheSafeSearchFindsAndSaysWhyNot)
+{
+    ASSERT_TRUE(markerDir.isValid());
+    // The working directory is on PATH twice, as "." and as an empty entry; a
+    // folder named twice counts once.
+    qputenv("PATH", QByteArray(".::") + pathDir.path().toLocal8Bit() + ':' + pathDir.path().toLocal8Bit());
+    for (const FakeFile& file : GetParam().files)
+        Make(file);
+
+    const TProgramStart start = QtProgramStarter::Start("Orvelt.exe", appDir.path());
+
+    EXPECT_EQ(start.outcome, GetParam().outcome) << start.reason.toStdString();
+    EXPECT_EQ(start.searched, (QStringList{appDir.path(), pathDir.path()}));
+    if (GetParam().outcome == TProgramStart::TOutcome::FailedToStart) {
+        EXPECT_FALSE(start.reason.isEmpty());
+    }
+    if (GetParam().ran.empty()) {
+        EXPECT_FALSE(QFileInfo::exists(Marker()));
+        return;
+    }
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QFileInfo(Marker()).size() > 0; }, 5000));
+    QFile marker(Marker());
+    ASSERT_TRUE(marker.open(QIODevice::ReadOnly));
+    QStringList expected;
+    for (const char* line : GetParam().ran)
+        expected << Expand(line);
+    EXPECT_EQ(QString::fromUtf8(marker.readAll()).split('\n', Qt::SkipEmptyParts), expected);
+}
+
+using TOutcome = TProgramStart::TOutcome;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProgramStart,
+    ::testing::Values(
+        StartCase{"native_beside_the_program",
+                  {{"app", "Orvelt.exe", TFake::Script, true}},
+                  TOutcome::Started,
+                  {"Orvelt.exe", "{app}"}},
+        StartCase{"native_on_path", {{"path", "Orvelt.exe", TFake::Script, true}}, TOutcome::Started,
+                  {"Orvelt.exe", "{path}"}},
+        StartCase{"nowhere", {}, TOutcome::NotFound, {}},
+        StartCase{"only_in_the_working_directory",
+                  {{"work", "Orvelt.exe", TFake::Script, true}, {"path", "wine", TFake::Script, true}},
+                  TOutcome::NotFound,
+                  {}},
+        StartCase{"found_but_unstartable", {{"app", "Orvelt.exe", TFake::Unstartable, true}}, TOutcome::FailedToStart,
+                  {}},
+        StartCase{"windows_through_wine",
+                  {{"app", "Orvelt.exe", TFake::WindowsImage, false}, {"path", "wine", TFake::Script, true}},
+                  TOutcome::Started,
+                  {"wine", "{app}", "{app}/Orvelt.exe"}},
+        StartCase{"windows_with_executable_bit_through_wine",
+                  {{"path", "Orvelt.exe", TFake::WindowsImage, true}, {"app", "wine", TFake::Script, true}},
+                  TOutcome::Started,
+                  {"wine", "{path}", "{path}/Orvelt.exe"}},
+        StartCase{"windows_without_wine", {{"app", "Orvelt.exe", TFake::WindowsImage, false}}, TOutcome::WineNeeded,
+                  {}},
+        StartCase{"windows_with_wine_only_in_the_working_directory",
+                  {{"app", "Orvelt.exe", TFake::WindowsImage, false}, {"work", "wine", TFake::Script, true}},
+                  TOutcome::WineNeeded,
+                  {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The desktop's question box, answered by keys: only a deliberate move to "Да"
 // says yes.

@@ -207,13 +207,14 @@ INSTANTIATE_TEST_SUITE_P(BlockPage, Spacing,
                                            SpacingCase{"Negative", "-7", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Validation, OnAFirstVisitAnUnreadableThicknessShowsTheSpacingMessage)
+// The spacing held before (0 on a first visit) says nothing of the 7 typed now.
+TEST_F(Validation, OnAFirstVisitAnUnreadableThicknessShowsTheGeneralMessage)
 {
     GoToBlockData();
     TypeBlockData();
     ui.Hpp1Edit->setText("abc");
     Next();
-    ExpectOneRefusal(kSpacingTooSmall, kBlockDataPage);
+    ExpectOneRefusal(kCheckInput, kBlockDataPage);
     EXPECT_EQ(static_cast<long double>(CellSpacing), 0.0L);
 }
 
@@ -231,14 +232,15 @@ TEST_F(Validation, AnUnreadableThicknessAfterAGoodSpacingShowsTheGeneralMessage)
 }
 
 // A spacing beyond the range of the 40-bit real cannot be held, like a text
-// that is not a number: reading stops, and the spacing held before decides.
+// that is not a number: reading stops there, and the spacing held before is
+// kept but does not speak for the text typed.
 TEST_F(Validation, ASpacingTooLargeToHoldCountsAsUnreadable)
 {
     GoToBlockData();
     TypeBlockData();
     ui.rPlatesEdit->setText("1e39");
     Next();
-    ExpectOneRefusal(kSpacingTooSmall, kBlockDataPage);
+    ExpectOneRefusal(kCheckInput, kBlockDataPage);
     EXPECT_EQ(static_cast<long double>(CellSpacing), 0.0L);
     EXPECT_EQ(CurrentIc.MarginX, 0.0L) << "nothing after it is read";
 
