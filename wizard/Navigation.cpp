@@ -3,6 +3,7 @@
 #include "Enter2.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 
 #include "Maindef.h"
 #include "WizardTexts.h"
@@ -10,6 +11,14 @@
 namespace {
 
 constexpr int kVariantsPage = 5;
+
+// On a return the page hands the focus back to the field that last held it
+// before the entry focus is set, so no Tab reaches the field to select its text.
+void SelectText(QWidget* input)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(input))
+        edit->selectAll();
+}
 
 } // namespace
 
@@ -45,6 +54,7 @@ void TEnterDlg::FocusPageEntry()
         const bool input = (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && !qobject_cast<QAbstractButton*>(w);
         if (input && page->isAncestorOf(w) && w->isEnabled()) {
             w->setFocus(Qt::TabFocusReason);
+            SelectText(w);
             return;
         }
     }

@@ -312,12 +312,33 @@ TEST_F(Keyboard, ARunStartedOnTheDataPageStartsOnItsFirstField)
 }
 
 // The fields take what is typed from the first key: the text the page shows is
-// selected, so a new value replaces it.
+// selected, so a new value replaces it. On a return the page gives the focus
+// back to the field that last held it, which must not leave the cursor behind
+// the old text ("1" then "3" would be read as 13).
 TEST_F(Keyboard, TypingOnEntryReplacesTheFieldsText)
 {
     StepForwardTo(kIcDataPage);
     QTest::keyClicks(Focus(), "64");
     EXPECT_EQ(ui.N1Edit->text(), "64");
+
+    TypeIcData();
+    TypeBlockData();
+    StepForwardTo(kWeightsPage);
+    ASSERT_EQ(Focus(), ui.Phi1Edit);
+    for (const bool fromTheVariants : {true, false}) {
+        const char* how = fromTheVariants ? "back from the variants" : "forward from the block data";
+        if (fromTheVariants) {
+            Next();
+            Back();
+        } else {
+            Back();
+            Next();
+        }
+        ASSERT_EQ(Page(), kWeightsPage) << how;
+        ASSERT_EQ(Focus(), ui.Phi1Edit) << how;
+        QTest::keyClicks(Focus(), "3");
+        EXPECT_EQ(ui.Phi1Edit->text(), "3") << how;
+    }
 }
 
 // The letters the wizard shows at one time, on each page with its buttons, are
