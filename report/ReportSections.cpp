@@ -33,6 +33,8 @@ constexpr qreal SectionGap = 60;
 constexpr qreal ParagraphGap = 30;
 constexpr qreal RulePen = 2;
 constexpr qreal FooterTop = ReportBodyTop + ReportBodyHeight + 30;
+// Between the program's name and the student's in the header.
+constexpr qreal HeaderGap = 60;
 // A place for the student to write what was left empty.
 constexpr qreal HandwritingLine = 700;
 
@@ -93,18 +95,26 @@ public:
         Text(text, Sans(SubheadingPixels, true), gapBefore, true);
     }
 
-    // "Студент: " and the name, or a line to write it on by hand.
+    // "Студент: " and the name, wrapped beside the label when longer than
+    // the line, or a line to write it on by hand.
     void Field(const QString& label, const QString& value)
     {
         const QFont font = Sans(BodyPixels);
+        const QFontMetricsF metrics = Metrics(font);
         const qreal labelWidth = TextWidth(font, label);
-        const qreal ascent = Metrics(font).ascent();
-        Add({LineHeight(font), 0, false, -1, [=](QPainter& p, const QRectF& r) {
+        const qreal ascent = metrics.ascent();
+        const qreal lineHeight = LineHeight(font);
+        const qreal lead = (lineHeight - metrics.height()) / 2;
+        constexpr int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+        const qreal valueHeight =
+            metrics.boundingRect(QRectF(0, 0, ReportBodyWidth - labelWidth, 1e6), flags, value).height();
+        const qreal height = std::max(lineHeight, valueHeight + 2 * lead);
+        Add({height, 0, false, -1, [=](QPainter& p, const QRectF& r) {
                  p.setFont(font);
                  p.setPen(Qt::black);
-                 const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
-                 p.drawText(r, flags, label);
-                 const QRectF place = r.adjusted(labelWidth, 0, 0, 0);
+                 const QRectF lines = r.adjusted(0, lead, 0, 0);
+                 p.drawText(lines, flags, label);
+                 const QRectF place = lines.adjusted(labelWidth, 0, 0, 0);
                  if (!value.isEmpty()) {
                      p.drawText(place, flags, value);
                      return;
@@ -399,16 +409,20 @@ void PaintPageFrame(QPainter& painter, const TReportContent& report, int page, i
     const QFont font = Sans(FramePixels);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    const qreal height = QFontMetricsF(font, painter.device()).height();
+    const QFontMetricsF metrics(font, painter.device());
+    const qreal height = metrics.height();
     const int flags = Qt::AlignVCenter | Qt::TextSingleLine;
     const QRectF header(0, 0, ReportBodyWidth, height);
-    painter.drawText(header, flags | Qt::AlignLeft,
-                     QStringLiteral("%1. Лабораторная работа №1").arg(ReportProgramName));
+    const QString program = QStringLiteral("%1. Лабораторная работа №1").arg(ReportProgramName);
+    painter.drawText(header, flags | Qt::AlignLeft, program);
     QStringList student;
     for (const QString& part : {report.student.name, report.student.group})
         if (!part.trimmed().isEmpty())
             student << part.trimmed();
-    painter.drawText(header, flags | Qt::AlignRight, student.join(QStringLiteral(", ")));
+    // A long name is shortened here beside the program's name; the title holds it whole.
+    const qreal room = ReportBodyWidth - metrics.horizontalAdvance(program) - HeaderGap;
+    painter.drawText(header, flags | Qt::AlignRight,
+                     metrics.elidedText(student.join(QStringLiteral(", ")), Qt::ElideRight, room));
     painter.setPen(QPen(Qt::black, RulePen));
     painter.drawLine(QPointF(0, height + 10), QPointF(ReportBodyWidth, height + 10));
 

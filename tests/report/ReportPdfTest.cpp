@@ -3,7 +3,10 @@
 #include <QImage>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
+#include <vector>
 
 #include "Maindef.h"
 #include "Pngr.h"
@@ -16,22 +19,53 @@ constexpr qreal PointsPerMillimetre = 72 / 25.4;
 // The corner of the page's margins, in millimetres (left 20, top 10).
 const QPointF MarginCorner(20, 10);
 
-// No word of any page stands outside the page's margins.
-void ExpectWordsWithinMargins(const QString& pdf)
+// The boxes of the words of each page, in points, as a reader finds them.
+std::vector<std::vector<QRectF>> WordBoxesByPage(const QString& pdf)
 {
     const QString boxes = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     static const QRegularExpression word(
         QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">"));
+    std::vector<std::vector<QRectF>> pages;
+    for (const QString& page : boxes.split(QStringLiteral("<page "), Qt::SkipEmptyParts).mid(1)) {
+        pages.emplace_back();
+        for (const QRegularExpressionMatch& m : word.globalMatch(page))
+            pages.back().emplace_back(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                      QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
+    }
+    return pages;
+}
+
+// No word of any page stands outside the page's margins.
+void ExpectWordsWithinMargins(const QString& pdf)
+{
     const QRectF margins(MarginCorner * PointsPerMillimetre, QPointF(200, 287) * PointsPerMillimetre);
     const QRectF allowed = margins.adjusted(-1, -1, 1, 1);
-    int words = 0;
-    for (const QRegularExpressionMatch& m : word.globalMatch(boxes)) {
-        const QRectF box(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                         QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
-        EXPECT_TRUE(allowed.contains(box)) << "word at " << box.x() << ", " << box.y();
-        ++words;
+    size_t words = 0;
+    for (const std::vector<QRectF>& page : WordBoxesByPage(pdf)) {
+        for (const QRectF& box : page)
+            EXPECT_TRUE(allowed.contains(box)) << "word at " << box.x() << ", " << box.y();
+        words += page.size();
     }
-    EXPECT_GT(words, 500);
+    EXPECT_GT(words, 500u);
+}
+
+// No two words of a page's header (the program on the left, the student on
+// the right) run into each other.
+void ExpectHeaderWordsApart(const QString& pdf)
+{
+    const qreal bodyTop = (MarginCorner.y() + ReportBodyTop / 10) * PointsPerMillimetre;
+    const std::vector<std::vector<QRectF>> pages = WordBoxesByPage(pdf);
+    EXPECT_FALSE(pages.empty());
+    for (size_t page = 0; page < pages.size(); ++page) {
+        std::vector<QRectF> header;
+        std::copy_if(pages[page].begin(), pages[page].end(), std::back_inserter(header),
+                     [&](const QRectF& box) { return box.bottom() < bodyTop; });
+        EXPECT_GT(header.size(), 3u) << "page " << page + 1;
+        for (size_t i = 0; i < header.size(); ++i)
+            for (size_t j = i + 1; j < header.size(); ++j)
+                EXPECT_FALSE(header[i].intersects(header[j]))
+                    << "page " << page + 1 << ": words at x " << header[i].x() << " and " << header[j].x();
+    }
 }
 
 class ReportPdf : public ReportTest {
@@ -207,6 +241,24 @@ TEST_F(ReportPdf, SplitsATableTooWideIntoBandsWithNothingCut)
     // The heading of the variant number at least once in each band.
     EXPECT_GE(wideText.count(Collapsed(wide.headings[0])), 2);
     ExpectWordsWithinMargins(widePdf);
+}
+
+// A name and a group longer than a line: the title wraps them and keeps them
+// whole, the header shortens them beside the program's name, nothing is cut.
+TEST_F(ReportPdf, FitsALongNameAndGroupInTheTitleAndTheHeaders)
+{
+    TReportContent longer = ReportShown();
+    longer.student = {QStringLiteral("Константинопольская-Преображенская Александра-Елизавета Вячеславовна "
+                                     "Длинноимённая Двойная"),
+                      QStringLiteral("ЭВС-21Б, подгруппа 2, бригада 7 (вечернее отделение, второй поток)")};
+    const QString longPdf = folder.filePath(QStringLiteral("long.pdf"));
+    ASSERT_TRUE(SaveReportPdf(longer, longPdf).isEmpty());
+    const QString longText = Collapsed(RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), longPdf,
+                                                                           QStringLiteral("-")}));
+    EXPECT_TRUE(longText.contains(Collapsed(longer.student.name))) << longText.left(600).toStdString();
+    EXPECT_TRUE(longText.contains(Collapsed(longer.student.group)));
+    ExpectWordsWithinMargins(longPdf);
+    ExpectHeaderWordsApart(longPdf);
 }
 
 } // namespace
