@@ -177,8 +177,10 @@ TDataFileReading ReadDataFile(const QString& path)
         return Refused(Say(Messages::kNotFound).arg(fileName));
     if (info.isFile() && info.size() > kDataFileSizeLimit)
         return Refused(Say(Messages::kTooLarge).arg(fileName));
+    // A folder, a pipe or a device is no data file; a pipe would also hold the
+    // reader until something writes into it.
     QFile file(path);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly))
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
         return Refused(Say(Messages::kCannotRead).arg(fileName));
     // Read one byte past the limit: a file that grows, or is no plain file, must not be read whole.
     const QByteArray bytes = file.read(kDataFileSizeLimit + 1);

@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "DataFile.h"
 #include "DataFileSamples.h"
@@ -132,6 +133,7 @@ TEST_F(DataFileOnDisk, SavedFileOpensBack)
 TEST_F(DataFileOnDisk, FilesThatCannotBeReadAreNamed)
 {
     ASSERT_TRUE(QDir(folder.path()).mkdir("папка.lr1"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(Path("канал.lr1")).constData(), 0600), 0);
     QFile large(Path("large.lr1"));
     ASSERT_TRUE(large.open(QIODevice::WriteOnly) && large.resize(64 * kDataFileSizeLimit));
     large.close();
@@ -141,6 +143,7 @@ TEST_F(DataFileOnDisk, FilesThatCannotBeReadAreNamed)
     } cases[] = {
         {"нет.lr1", "Файл «%1» не найден."},
         {"папка.lr1", "Не удаётся прочитать файл «%1»."},
+        {"канал.lr1", "Не удаётся прочитать файл «%1»."},
         {"large.lr1", "Файл «%1» больше 1 МиБ: это не файл данных лабораторной работы."},
     };
     for (const auto& c : cases) {
