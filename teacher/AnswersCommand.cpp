@@ -38,7 +38,7 @@ bool AddSources(const std::string& argument, std::vector<TDataFileSource>& sourc
 // The wizard's message keeps its line breaks, each further line indented under the file.
 std::string RefusalText(const std::string& file, const TGrading& grading)
 {
-    std::string text = file + ": мастер не примет исходные данные (страница «" + grading.refusedPage + "»):";
+    std::string text = file + ": мастер не примет исходные данные (" + grading.refusedPage + "):";
     std::string line;
     for (const char c : grading.message + '\n') {
         if (c == '\n') {

@@ -8,10 +8,15 @@ namespace {
 
 constexpr int kQualityColumn = 13;
 
-TGrading Refusal(const char* page, const TPageCheck& check)
+// The wizard's pages as a student sees them: the step and what it asks for.
+constexpr char kIcDataStep[] = "шаг 3, данные ИС";
+constexpr char kBlockDataStep[] = "шаг 4, данные блока";
+constexpr char kWeightsStep[] = "шаг 5, весовые коэффициенты";
+
+TGrading Refusal(const char* step, const TPageCheck& check)
 {
     // Without a variant the wizard sends the student back to the IC data.
-    return {false, check.backToIcData ? "Данные блоков 1" : page, check.message};
+    return {false, check.backToIcData ? kIcDataStep : step, check.message};
 }
 
 } // namespace
@@ -20,11 +25,11 @@ TGrading Grade(const TInputTexts& inputs)
 {
     ResetDesignStore();
     if (const TPageCheck check = CheckIcData(IcDataOf(inputs)); !check.accepted)
-        return Refusal("Данные блоков 1", check);
+        return Refusal(kIcDataStep, check);
     if (const TPageCheck check = CheckBlockData(BlockDataOf(inputs)); !check.accepted)
-        return Refusal("Данные блоков 2", check);
+        return Refusal(kBlockDataStep, check);
     if (const TPageCheck check = CheckWeights(WeightsOf(inputs)); !check.accepted)
-        return Refusal("Весовые коэффициенты", check);
+        return Refusal(kWeightsStep, check);
     FindBestVariant();
     return {true, {}, {}};
 }

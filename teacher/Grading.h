@@ -10,7 +10,8 @@
 
 struct TGrading {
     bool accepted = false;
-    // For a refusal: the page the wizard stays on (its caption) and the wizard's message.
+    // For a refusal: the step the wizard stays on, as the student knows it, and
+    // the wizard's message.
     std::string refusedPage;
     std::string message;
 };
