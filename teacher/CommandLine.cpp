@@ -105,6 +105,9 @@ TRequest ParseAssign(const std::vector<std::string>& arguments)
             return THelpRequest{};
         if (option != "--count" && option != "--seed" && option != "--out")
             return Fault("assign: неизвестный параметр «" + option + "»");
+        // Given twice, one of the two values would silently be lost.
+        if ((option == "--count" && count) || (option == "--seed" && seed) || (option == "--out" && folder))
+            return Fault("assign: параметр " + option + " задан дважды");
         const std::optional<std::string> value = args.ValueOf();
         if (!value)
             return Fault("assign: у параметра " + option + " нет значения");
