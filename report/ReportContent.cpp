@@ -8,9 +8,9 @@
 #include <initializer_list>
 
 #include "AreaChart.h"
+#include "DerivationText.h"
 #include "Derivations.h"
 #include "Maindef.h"
-#include "NumberText.h"
 #include "Pngr.h"
 #include "ResultTexts.h"
 #include "Enter2.h"
@@ -123,9 +123,9 @@ TReportContent CollectReport(const TWizardRecord& wizard, const TStudent& studen
 
     const int best = BestVariant;
     report.bestVariant = best;
+    const auto& normalized = NormalizedValues.at(static_cast<size_t>(best));
     for (int j = 1; j <= 3; ++j)
-        report.normalizedValues
-            << FromUtf8(FormatFixed(NormalizedValues.at(static_cast<size_t>(best)).at(static_cast<size_t>(j)), 10, 4));
+        report.normalizedValues << FromUtf8(explain::QualityFigureText(normalized.at(static_cast<size_t>(j))));
 
     // The derivations quote the table's cells as the table shows them.
     const CellTextSource cellText = [](int column, int row) { return ResultCellFor(column, row); };
