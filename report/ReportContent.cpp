@@ -67,9 +67,6 @@ TInputSection Section(const QWidget& page, std::initializer_list<const QWidget*>
     return section;
 }
 
-// The columns with a derivation, in the table's order.
-constexpr int DerivedColumns[] = {4, 5, 6, 7, 8, 10, 11, 12, 13};
-
 std::shared_ptr<TPnGraph> PaperChart(const TPnGraph& screen)
 {
     auto paper = std::make_shared<TPnGraph>();
@@ -127,12 +124,14 @@ TReportContent CollectReport(const TWizardRecord& wizard, const TStudent& studen
     for (int j = 1; j <= 3; ++j)
         report.normalizedValues << FromUtf8(explain::QualityFigureText(normalized.at(static_cast<size_t>(j))));
 
-    // The derivations quote the table's cells as the table shows them.
-    const CellTextSource cellText = [](int column, int row) { return ResultCellFor(column, row); };
-    for (const int column : DerivedColumns) {
+    // The derivations quote the table's cells as the table shows them; the
+    // variant number and the inputs have none and write nothing.
+    for (int column = 0; column < ResultColumnCount; ++column) {
         TDerivation derivation{report.headings.at(column).trimmed(), {}};
-        ExplainColumn(column, best, [&](const std::string& line) { derivation.lines << FromUtf8(line); }, cellText);
-        report.derivations.push_back(derivation);
+        ExplainColumn(
+            column, best, [&](const std::string& line) { derivation.lines << FromUtf8(line); }, ResultCellFor);
+        if (!derivation.lines.isEmpty())
+            report.derivations.push_back(derivation);
     }
 
     if (!chartPage.Shown().pairItem.isEmpty()) {
