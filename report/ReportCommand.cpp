@@ -7,6 +7,7 @@
 #include "ReportFile.h"
 #include "ReportLayout.h"
 #include "ReportPreview.h"
+#include "ReportSections.h"
 
 TReportCommand::TReportCommand(Platform& platform, QWidget& window) : platform_(platform), window_(window) {}
 
@@ -22,7 +23,7 @@ QPrinter& TReportCommand::Printer()
     if (!printer_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer_->setPageLayout(ReportPageLayout());
-        printer_->setDocName(QStringLiteral("Лабораторная работа №1"));
+        printer_->setDocName(ReportWorkTitle);
     }
     return *printer_;
 }

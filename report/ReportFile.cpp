@@ -54,7 +54,7 @@ QString SaveReportPdf(const TReportContent& report, const QString& path)
     {
         QPdfWriter writer(&pdf);
         writer.setCreator(ReportProgramName);
-        writer.setTitle(QStringLiteral("Лабораторная работа №1"));
+        writer.setTitle(ReportWorkTitle);
         if (PaintReport(report, writer) == 0)
             return Failure(path);
     }

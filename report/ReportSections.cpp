@@ -12,6 +12,7 @@
 #include "Sketch.h"
 
 const QString ReportProgramName = QStringLiteral("Конструирование ЛР №1");
+const QString ReportWorkTitle = QStringLiteral("Лабораторная работа №1");
 
 namespace {
 
@@ -197,7 +198,7 @@ std::vector<qreal> Spread(std::vector<qreal> widths)
 
 void AddTitle(TFlow& flow, const TReportContent& report)
 {
-    flow.Text(QStringLiteral("Лабораторная работа №1"), Sans(TitlePixels, true), 0, false, Qt::AlignHCenter);
+    flow.Text(ReportWorkTitle, Sans(TitlePixels, true), 0, false, Qt::AlignHCenter);
     flow.Text(QStringLiteral("Программа «%1»").arg(ReportProgramName), Sans(SubtitlePixels), 0, false,
               Qt::AlignHCenter);
     flow.Text(QStringLiteral("Дата: %1").arg(report.date.toString(QStringLiteral("dd.MM.yyyy"))), Sans(BodyPixels),
@@ -413,7 +414,7 @@ void PaintPageFrame(QPainter& painter, const TReportContent& report, int page, i
     const qreal height = metrics.height();
     const int flags = Qt::AlignVCenter | Qt::TextSingleLine;
     const QRectF header(0, 0, ReportBodyWidth, height);
-    const QString program = QStringLiteral("%1. Лабораторная работа №1").arg(ReportProgramName);
+    const QString program = QStringLiteral("%1. %2").arg(ReportProgramName, ReportWorkTitle);
     painter.drawText(header, flags | Qt::AlignLeft, program);
     QStringList student;
     for (const QString& part : {report.student.name, report.student.group})

@@ -11,6 +11,8 @@
 
 // The program's name, as the task bar shows it.
 extern const QString ReportProgramName;
+// The work's title, as the main window's caption shows it.
+extern const QString ReportWorkTitle;
 
 std::vector<TReportBlock> ReportBlocks(const TReportContent& report, QPainter& painter);
 
