@@ -46,6 +46,12 @@ constexpr QSize ChartSize{720, 440};
 const QColor HeadingShade(232, 232, 232);
 const QColor BestShade(200, 200, 200);
 
+// The date as the title page and the footer write it.
+QString DateText(QDate date)
+{
+    return date.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
 QFont Sans(int pixels, bool bold = false)
 {
     QFont font = DesignFont(u"Arial Cyr", pixels);
@@ -201,8 +207,7 @@ void AddTitle(TFlow& flow, const TReportContent& report)
     flow.Text(ReportWorkTitle, Sans(TitlePixels, true), 0, false, Qt::AlignHCenter);
     flow.Text(QStringLiteral("Программа «%1»").arg(ReportProgramName), Sans(SubtitlePixels), 0, false,
               Qt::AlignHCenter);
-    flow.Text(QStringLiteral("Дата: %1").arg(report.date.toString(QStringLiteral("dd.MM.yyyy"))), Sans(BodyPixels),
-              SectionGap);
+    flow.Text(QStringLiteral("Дата: %1").arg(DateText(report.date)), Sans(BodyPixels), SectionGap);
     flow.Field(QStringLiteral("Студент: "), report.student.name);
     flow.Field(QStringLiteral("Группа: "), report.student.group);
 }
@@ -430,5 +435,5 @@ void PaintPageFrame(QPainter& painter, const TReportContent& report, int page, i
     const QRectF footer(0, FooterTop, ReportBodyWidth, height);
     painter.drawLine(QPointF(0, FooterTop - 10), QPointF(ReportBodyWidth, FooterTop - 10));
     painter.drawText(footer, flags | Qt::AlignRight, QStringLiteral("Стр. %1 из %2").arg(page).arg(pageCount));
-    painter.drawText(footer, flags | Qt::AlignLeft, report.date.toString(QStringLiteral("dd.MM.yyyy")));
+    painter.drawText(footer, flags | Qt::AlignLeft, DateText(report.date));
 }
