@@ -9,12 +9,11 @@
 
 namespace {
 
-QPushButton* Command(const QString& text, const QString& accessibleName, const QString& name, const QString& hint,
-                     QWidget* parent)
+QPushButton* Command(const QString& text, const QString& name, const QString& hint, QWidget* parent)
 {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(name);
-    button->setAccessibleName(accessibleName);
+    button->setAccessibleName(QString(text).remove(QLatin1Char('&')));
     button->setToolTip(hint);
     button->setAccessibleDescription(hint);
     button->setAutoDefault(true);
@@ -31,17 +30,17 @@ TReportPreview::TReportPreview(QPrinter& printer, QWidget* parent) : QDialog(par
     setWindowTitle(QStringLiteral("Отчёт: предварительный просмотр"));
     resize(900, 760);
 
-    PrintBtn = Command(QStringLiteral("&Печать..."), QStringLiteral("Печать..."), QStringLiteral("PrintBtn"),
+    PrintBtn = Command(QStringLiteral("&Печать..."), QStringLiteral("PrintBtn"),
                        QStringLiteral("Напечатать отчёт на принтере"), this);
-    SaveBtn = Command(QStringLiteral("&Сохранить в PDF..."), QStringLiteral("Сохранить в PDF..."),
-                      QStringLiteral("SaveBtn"), QStringLiteral("Сохранить отчёт в файл PDF"), this);
-    ZoomInBtn = Command(QStringLiteral("Крупнее"), QStringLiteral("Крупнее"), QStringLiteral("ZoomInBtn"),
+    SaveBtn = Command(QStringLiteral("&Сохранить в PDF..."), QStringLiteral("SaveBtn"),
+                      QStringLiteral("Сохранить отчёт в файл PDF"), this);
+    ZoomInBtn = Command(QStringLiteral("Крупнее"), QStringLiteral("ZoomInBtn"),
                         QStringLiteral("Увеличить страницы (Ctrl++)"), this);
     ZoomInBtn->setShortcut(QKeySequence::ZoomIn);
-    ZoomOutBtn = Command(QStringLiteral("Мельче"), QStringLiteral("Мельче"), QStringLiteral("ZoomOutBtn"),
+    ZoomOutBtn = Command(QStringLiteral("Мельче"), QStringLiteral("ZoomOutBtn"),
                          QStringLiteral("Уменьшить страницы (Ctrl+−)"), this);
     ZoomOutBtn->setShortcut(QKeySequence::ZoomOut);
-    CloseBtn = Command(QStringLiteral("&Закрыть"), QStringLiteral("Закрыть"), QStringLiteral("CloseBtn"),
+    CloseBtn = Command(QStringLiteral("&Закрыть"), QStringLiteral("CloseBtn"),
                        QStringLiteral("Закрыть просмотр отчёта"), this);
 
     Preview = new QPrintPreviewWidget(&printer, this);
