@@ -103,7 +103,6 @@ private:
     void SetUpReferenceGrid();
     void OfferCopying(TStringGrid& grid);
     void ConnectHandlers();
-    void ConnectDataFileCommands();
     QString DataFileFolder() const;
     void FillResultsGrid();
     void FillReferenceGrid();
