@@ -353,8 +353,7 @@ void TMainForm::ShowResults()
 {
     shown_ = TResultsSnapshot::Take(HandOffFields().toStdString());
     // A derivation on view would explain numbers no longer in the table.
-    if (CalcWindowShown && calcBoard_)
-        calcBoard_->RequestClose();
+    CloseDerivation();
     if (enterDlg_ != nullptr)
         report_.KeepInputs(enterDlg_->Form());
     ResultsReady = true;
@@ -470,8 +469,7 @@ void TMainForm::ReportBtnClick()
 
 void TMainForm::NotebookChange()
 {
-    if (CalcWindowShown && calcBoard_)
-        calcBoard_->RequestClose();
+    CloseDerivation();
     // The panels of a page not shown keep their old size; the page now shown has
     // its real one.
     ArrangeGrids();
@@ -489,10 +487,15 @@ void TMainForm::GridMouseMove(QPoint pointInGrid)
     GridMouseY = pointInGrid.y();
 }
 
+void TMainForm::CloseDerivation()
+{
+    if (CalcWindowShown && calcBoard_)
+        calcBoard_->RequestClose();
+}
+
 void TMainForm::AnswerInputColumn(const QString& message)
 {
-    if (CalcWindowShown)
-        calcBoard_->RequestClose();
+    CloseDerivation();
     platform_.boxes.Information(this, message);
 }
 
