@@ -354,8 +354,7 @@ void TMainForm::ShowResults()
     shown_ = TResultsSnapshot::Take(HandOffFields().toStdString());
     // A derivation on view would explain numbers no longer in the table.
     CloseDerivation();
-    if (enterDlg_ != nullptr)
-        report_.KeepInputs(enterDlg_->Form());
+    report_.KeepInputs(enterDlg_->Form());
     ResultsReady = true;
     BuildTables();
 }
