@@ -2,8 +2,6 @@
 // brought back from one.
 #include <QDir>
 #include <QFileInfo>
-#include <QKeySequence>
-#include <QShortcut>
 
 #include "DataFile.h"
 #include "Enter2.h"
@@ -16,22 +14,7 @@ QString DataFileFilter()
     return QStringLiteral("Исходные данные ЛР №1 (*.%1)").arg(QLatin1String(kDataFileSuffix));
 }
 
-// Ctrl+O and Ctrl+S press the commands; while the wizard runs, the main window
-// takes no keys.
-void PressedBy(QKeySequence keys, QPushButton* command, QWidget* window)
-{
-    QObject::connect(new QShortcut(keys, window), &QShortcut::activated, command, &QPushButton::click);
-}
-
 } // namespace
-
-void TMainForm::ConnectDataFileCommands()
-{
-    connect(ui.OpenBtn, &QPushButton::clicked, this, &TMainForm::OpenBtnClick);
-    connect(ui.SaveBtn, &QPushButton::clicked, this, &TMainForm::SaveBtnClick);
-    PressedBy(QKeySequence(Qt::CTRL | Qt::Key_O), ui.OpenBtn, this);
-    PressedBy(QKeySequence(Qt::CTRL | Qt::Key_S), ui.SaveBtn, this);
-}
 
 QString TMainForm::DataFileFolder() const
 {

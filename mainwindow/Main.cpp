@@ -138,10 +138,11 @@ void TMainForm::SetUpControls()
 
 // Ctrl+Tab and Ctrl+PgDn turn to the next page, with Shift or PgUp to the one
 // before, whichever control has the focus: the package list and the count spins
-// would take these keys for themselves. F6 turns to the calculation window.
-// The keys belong to this window's controls only: as a window shortcut they
-// would also answer in the calculation window, a tool window of this one, and
-// clash with its own.
+// would take these keys for themselves. F6 turns to the calculation window, F1
+// opens the guide. These keys belong to this window's controls only: as a window
+// shortcut they would also answer in the calculation window, a tool window of
+// this one, and clash with its own. The commands' keys (Ctrl+O, Ctrl+S, Ctrl+P)
+// are the whole window's; while the wizard runs, the main window takes no keys.
 void TMainForm::SetUpKeys()
 {
     const auto addKey = [this](const QKeySequence& key, auto action) {
@@ -163,6 +164,14 @@ void TMainForm::SetUpKeys()
                 calcBoard_->BringToFront();
         });
     }
+    addKey(QKeySequence(Qt::Key_F1), &TMainForm::HelpKeyPress);
+
+    const auto pressedBy = [this](const QKeySequence& key, QPushButton* command) {
+        connect(new QShortcut(key, this), &QShortcut::activated, command, &QPushButton::click);
+    };
+    pressedBy(QKeySequence(Qt::CTRL | Qt::Key_O), ui.OpenBtn);
+    pressedBy(QKeySequence(Qt::CTRL | Qt::Key_S), ui.SaveBtn);
+    pressedBy(QKeySequence::Print, ui.ReportBtn);
 }
 
 void TMainForm::TurnPage(int step)
@@ -251,18 +260,14 @@ void TMainForm::SetUpReferenceGrid()
 void TMainForm::ConnectHandlers()
 {
     connect(ui.EnterBtn, &QPushButton::clicked, this, &TMainForm::EnterBtnClick);
+    connect(ui.OpenBtn, &QPushButton::clicked, this, &TMainForm::OpenBtnClick);
+    connect(ui.SaveBtn, &QPushButton::clicked, this, &TMainForm::SaveBtnClick);
     connect(ui.ExitBtn, &QPushButton::clicked, this, &TMainForm::ExitBtnClick);
     connect(ui.DaleeBtn, &QPushButton::clicked, this, &TMainForm::DaleeBtnClick);
     connect(ui.ReportBtn, &QPushButton::clicked, this, &TMainForm::ReportBtnClick);
-    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this, &TMainForm::ReportBtnClick);
     connect(ui.Best1Btn, &QPushButton::clicked, this, &TMainForm::Best1BtnClick);
     connect(ui.Notebook, &QTabWidget::currentChanged, this, &TMainForm::NotebookChange);
     connect(ui.ChartPage, &TChartPage::PakComboChanged, this, &TMainForm::PakComboChange);
-    ConnectDataFileCommands();
-    // The calculation window is a tool window of this one: a key for this
-    // whole window would also answer there, in the calculation window's place.
-    connect(new QShortcut(QKeySequence(Qt::Key_F1), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut),
-            &QShortcut::activated, this, &TMainForm::HelpKeyPress);
 }
 
 void TMainForm::AttachWindows(TEnterDlg& enterDlg, TCalcBoard& calcBoard)
@@ -348,10 +353,8 @@ void TMainForm::ShowResults()
 {
     shown_ = TResultsSnapshot::Take(HandOffFields().toStdString());
     // A derivation on view would explain numbers no longer in the table.
-    if (CalcWindowShown && calcBoard_)
-        calcBoard_->RequestClose();
-    if (enterDlg_ != nullptr)
-        report_.KeepInputs(enterDlg_->Form());
+    CloseDerivation();
+    report_.KeepInputs(enterDlg_->Form());
     ResultsReady = true;
     BuildTables();
 }
@@ -465,8 +468,7 @@ void TMainForm::ReportBtnClick()
 
 void TMainForm::NotebookChange()
 {
-    if (CalcWindowShown && calcBoard_)
-        calcBoard_->RequestClose();
+    CloseDerivation();
     // The panels of a page not shown keep their old size; the page now shown has
     // its real one.
     ArrangeGrids();
@@ -484,10 +486,15 @@ void TMainForm::GridMouseMove(QPoint pointInGrid)
     GridMouseY = pointInGrid.y();
 }
 
+void TMainForm::CloseDerivation()
+{
+    if (CalcWindowShown && calcBoard_)
+        calcBoard_->RequestClose();
+}
+
 void TMainForm::AnswerInputColumn(const QString& message)
 {
-    if (CalcWindowShown)
-        calcBoard_->RequestClose();
+    CloseDerivation();
     platform_.boxes.Information(this, message);
 }
 

@@ -103,11 +103,12 @@ private:
     void SetUpReferenceGrid();
     void OfferCopying(TStringGrid& grid);
     void ConnectHandlers();
-    void ConnectDataFileCommands();
     QString DataFileFolder() const;
     void FillResultsGrid();
     void FillReferenceGrid();
     void AnswerCell(const TGridCell& cell);
+    // The calculation window closes when it is on view.
+    void CloseDerivation();
     void AnswerInputColumn(const QString& message);
     QString HandOffFields() const;
     // "Вы действительно хотите завершить работу?"; true for "Да".

@@ -6,6 +6,7 @@
 #include <QShowEvent>
 
 #include "Artwork.h"
+#include "HelpTopics.h"
 #include "Maindef.h"
 #include "PageHelp.h"
 #include "WizardFonts.h"
@@ -117,17 +118,17 @@ void TEnterDlg::Pak1ComboChange()
 
 void TEnterDlg::VariantsBtn()
 {
-    platform_.help.ShowTopic(this, QString::fromLatin1(WizardTexts::kSchemesTopic));
+    platform_.help.ShowTopic(this, QString::fromLatin1(HelpTopic::kSchemes));
 }
 
 void TEnterDlg::CoeffBtnClick()
 {
-    platform_.help.ShowTopic(this, QString::fromLatin1(WizardTexts::kWeightsTopic));
+    platform_.help.ShowTopic(this, QString::fromLatin1(HelpTopic::kWeights));
 }
 
 void TEnterDlg::VarsBtnClick()
 {
-    platform_.help.ShowTopic(this, QString::fromLatin1(WizardTexts::kVariantsTopic));
+    platform_.help.ShowTopic(this, QString::fromLatin1(HelpTopic::kVariants));
 }
 
 void TEnterDlg::HelpKeyPress()

@@ -2,6 +2,9 @@
 // tied to leaving the pages of weights and of variants.
 #include <QString>
 
+#include <array>
+#include <cstddef>
+#include <string>
 #include <vector>
 
 #include "Enter2.h"
@@ -15,9 +18,37 @@ constexpr int kBlockDataPage = 3;
 constexpr int kWeightsPage = 4;
 constexpr int kVariantsPage = 5;
 
-std::string TextOf(const QLineEdit* edit)
+// A page's controls in the order of its input: the fields, then the lists, as a
+// refusal counts them.
+struct TPageControls {
+    std::vector<QLineEdit*> fields;
+    std::vector<QComboBox*> lists;
+};
+
+TPageControls PageControls(Ui::TEnterDlg& u, int page)
 {
-    return edit->text().toStdString();
+    switch (page) {
+    case kIcDataPage:
+        return {{u.N1Edit, u.mIcEdit, u.LxEdit, u.LyEdit, u.TxEdit, u.TyEdit}, {u.Pak1Combo}};
+    case kBlockDataPage:
+        return {{u.Hpp1Edit, u.rPlatesEdit, u.X1Edit, u.ConnMEdit, u.ConnLEdit, u.ConnHEdit, u.ConnBEdit, u.ContMEdit,
+                 u.ContHEdit, u.ContBEdit},
+                {u.Type1Combo, u.Conn1Combo, u.Cont1Combo}};
+    case kWeightsPage:
+        return {{u.Phi1Edit, u.Phi2Edit, u.Phi3Edit, u.Phi8Edit}, {}};
+    default:
+        return {};
+    }
+}
+
+template <std::size_t N>
+std::array<std::string, N> PageTexts(Ui::TEnterDlg& u, int page)
+{
+    const std::vector<QLineEdit*> fields = PageControls(u, page).fields;
+    std::array<std::string, N> texts;
+    for (std::size_t i = 0; i < N; ++i)
+        texts[i] = fields.at(i)->text().toStdString();
+    return texts;
 }
 
 // The student starts mending where the fault is: a field's text selected, so
@@ -65,33 +96,20 @@ bool TEnterDlg::ValidatePage(int page)
 
 QWidget* TEnterDlg::FaultControl(int page, int32_t faultField)
 {
-    Ui::TEnterDlg& u = Form();
-    // Each page's fields in the order of its input, then its lists.
-    std::vector<QWidget*> controls;
-    switch (page) {
-    case kIcDataPage:
-        controls = {u.N1Edit, u.mIcEdit, u.LxEdit, u.LyEdit, u.TxEdit, u.TyEdit, u.Pak1Combo};
-        break;
-    case kBlockDataPage:
-        controls = {u.Hpp1Edit,  u.rPlatesEdit, u.X1Edit,     u.ConnMEdit,  u.ConnLEdit,
-                    u.ConnHEdit, u.ConnBEdit,   u.ContMEdit,  u.ContHEdit,  u.ContBEdit,
-                    u.Type1Combo, u.Conn1Combo, u.Cont1Combo};
-        break;
-    case kWeightsPage:
-        controls = {u.Phi1Edit, u.Phi2Edit, u.Phi3Edit, u.Phi8Edit};
-        break;
-    default:
-        break;
-    }
-    return faultField >= 0 && static_cast<size_t>(faultField) < controls.size() ? controls[static_cast<size_t>(faultField)]
-                                                                                 : nullptr;
+    if (faultField < 0)
+        return nullptr;
+    const TPageControls controls = PageControls(Form(), page);
+    const auto field = static_cast<std::size_t>(faultField);
+    if (field < controls.fields.size())
+        return controls.fields[field];
+    const std::size_t list = field - controls.fields.size();
+    return list < controls.lists.size() ? controls.lists[list] : nullptr;
 }
 
 TPageCheck TEnterDlg::ValidateIcData()
 {
     TIcDataInput input;
-    input.texts = {TextOf(Form().N1Edit), TextOf(Form().mIcEdit), TextOf(Form().LxEdit),
-                   TextOf(Form().LyEdit), TextOf(Form().TxEdit),  TextOf(Form().TyEdit)};
+    input.texts = PageTexts<TIcDataInput::FieldCount>(Form(), kIcDataPage);
     if (Form().Pak1Combo->currentIndex() >= 0)
         input.packageRow = FindPackageRow(Form().Pak1Combo->currentText(), Form().Nzv1Combo->currentIndex());
     return CheckIcData(input);
@@ -100,10 +118,7 @@ TPageCheck TEnterDlg::ValidateIcData()
 TPageCheck TEnterDlg::ValidateBlockData()
 {
     TBlockDataInput input;
-    input.texts = {TextOf(Form().Hpp1Edit),  TextOf(Form().rPlatesEdit), TextOf(Form().X1Edit),
-                   TextOf(Form().ConnMEdit), TextOf(Form().ConnLEdit),   TextOf(Form().ConnHEdit),
-                   TextOf(Form().ConnBEdit), TextOf(Form().ContMEdit),   TextOf(Form().ContHEdit),
-                   TextOf(Form().ContBEdit)};
+    input.texts = PageTexts<TBlockDataInput::FieldCount>(Form(), kBlockDataPage);
     input.construction = Form().Type1Combo->currentIndex();
     input.connector = Form().Conn1Combo->currentIndex();
     input.control = Form().Cont1Combo->currentIndex();
@@ -113,7 +128,6 @@ TPageCheck TEnterDlg::ValidateBlockData()
 TPageCheck TEnterDlg::ValidateWeights()
 {
     TWeightsInput input;
-    input.texts = {TextOf(Form().Phi1Edit), TextOf(Form().Phi2Edit), TextOf(Form().Phi3Edit),
-                   TextOf(Form().Phi8Edit)};
+    input.texts = PageTexts<TWeightsInput::FieldCount>(Form(), kWeightsPage);
     return CheckWeights(input);
 }

@@ -3,7 +3,6 @@
 // its Alt+letter, and the calculation window and the results table take turns
 // by Enter, F6, Ctrl+Tab and Esc.
 #include <QPlainTextEdit>
-#include <QSet>
 #include <QTabBar>
 
 #include "MainFormFixture.h"
@@ -119,14 +118,7 @@ TEST_F(MainKeyboard, EveryShownLetterIsUniqueOnItsPage)
     for (int page = 0; page < ui().Notebook->count(); ++page) {
         SCOPED_TRACE(testing::Message() << "page " << page);
         ui().Notebook->setCurrentIndex(page);
-        QSet<QKeySequence> seen;
-        for (const TShownMnemonic& shown : ShownMnemonics(*form)) {
-            if (shown.key.isEmpty())
-                continue;
-            EXPECT_FALSE(seen.contains(shown.key))
-                << shown.owner.toStdString() << " repeats " << shown.key.toString().toStdString();
-            seen.insert(shown.key);
-        }
+        ExpectEachShownLetterOnce(*form);
     }
     for (const QPushButton* command :
          {ui().EnterBtn, ui().DaleeBtn, ui().OpenBtn, ui().SaveBtn, ui().ExitBtn, ui().Best1Btn})

@@ -5,6 +5,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <gtest/gtest.h>
+
 void PressKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     if (key > Qt::Key_ydiaeresis && key < Qt::Key_Escape)
@@ -36,4 +38,17 @@ QList<TShownMnemonic> ShownMnemonics(const QWidget& window)
             shown.push_back({label->objectName(), QKeySequence::mnemonic(label->text())});
     }
     return shown;
+}
+
+QSet<QKeySequence> ExpectEachShownLetterOnce(const QWidget& window)
+{
+    QSet<QKeySequence> seen;
+    for (const TShownMnemonic& shown : ShownMnemonics(window)) {
+        if (shown.key.isEmpty())
+            continue;
+        EXPECT_FALSE(seen.contains(shown.key))
+            << shown.owner.toStdString() << " repeats " << shown.key.toString().toStdString();
+        seen.insert(shown.key);
+    }
+    return seen;
 }

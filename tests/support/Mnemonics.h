@@ -4,6 +4,7 @@
 
 #include <QKeySequence>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <Qt>
 
@@ -24,3 +25,7 @@ struct TShownMnemonic {
 // The Alt+letter keys of the buttons and field labels that the window shows now;
 // an empty key where a caption has no marker.
 QList<TShownMnemonic> ShownMnemonics(const QWidget& window);
+
+// A failure for every letter that the window shows a second time; the letters
+// shown, each once. Captions without a marker are left out.
+QSet<QKeySequence> ExpectEachShownLetterOnce(const QWidget& window);

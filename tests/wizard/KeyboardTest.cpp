@@ -4,7 +4,6 @@
 // underlined letter presses that button or focuses the labelled field, and Esc
 // asks the cancel question.
 #include <QApplication>
-#include <QSet>
 #include <QTest>
 
 #include "WizardTestSupport.h"
@@ -350,13 +349,8 @@ TEST_F(Keyboard, EveryShownLetterIsUniqueOnItsPage)
     for (int page = 0; page < TEnterDlg::PageCount; ++page) {
         SCOPED_TRACE("page " + std::to_string(page));
         StepForwardTo(page);
-        QSet<QKeySequence> seen;
-        for (const TShownMnemonic& shown : ShownMnemonics(dialog)) {
+        for (const TShownMnemonic& shown : ShownMnemonics(dialog))
             EXPECT_FALSE(shown.key.isEmpty()) << shown.owner.toStdString() << " has no letter";
-            EXPECT_FALSE(seen.contains(shown.key))
-                << shown.owner.toStdString() << " repeats " << shown.key.toString().toStdString();
-            seen.insert(shown.key);
-        }
-        EXPECT_GE(seen.size(), 3);
+        EXPECT_GE(ExpectEachShownLetterOnce(dialog).size(), 3);
     }
 }
