@@ -1,7 +1,6 @@
 #include "ListChoices.h"
 
 #include <algorithm>
-#include <span>
 #include <string>
 
 #include "DataFileMessages.h"
@@ -14,38 +13,36 @@ QString Text(const std::string& utf8)
     return QString::fromStdString(utf8);
 }
 
-QString NameOf(const std::string& name)
+// The position of the entry with this name in a list filled from a catalogue
+// that counts from 1 (its row 0 unused), or -1.
+template <typename Table, typename NameOf>
+int32_t PositionOf(const QString& choice, const Table& table, NameOf nameOf)
 {
-    return Text(name);
+    for (size_t row = 1; row < table.size(); ++row)
+        if (Text(nameOf(table[row])) == choice)
+            return static_cast<int32_t>(row) - 1;
+    return -1;
 }
 
-template <typename Row>
-QString NameOf(const Row& row)
+int32_t PackageRowOf(const QString& package, const QString& pins)
 {
-    return Text(row.Name);
-}
-
-template <typename Rows>
-bool Offers(const Rows& rows, const QString& choice)
-{
-    return std::any_of(std::begin(rows), std::end(rows), [&](const auto& row) { return NameOf(row) == choice; });
-}
-
-// The 1-based tables keep an unused row 0.
-template <typename Table>
-auto Entries(const Table& table)
-{
-    return std::span<const typename Table::value_type>(table).subspan(1);
-}
-
-bool PackageOffers(const QString& package, const QString& pins)
-{
-    return std::any_of(PackageTable.begin(), PackageTable.end(), [&](const TIcPackage& row) {
-        return Text(row.Name) == package && Text(IntText(row.Pins)) == pins;
-    });
+    for (size_t row = 0; row < PackageTable.size(); ++row)
+        if (Text(PackageTable[row].Name) == package && Text(IntText(PackageTable[row].Pins)) == pins)
+            return static_cast<int32_t>(row);
+    return -1;
 }
 
 } // namespace
+
+TListPositions ListPositionsOf(const TInputTexts& in)
+{
+    TListPositions at;
+    at.packageRow = PackageRowOf(in.package, in.pins);
+    at.construction = PositionOf(in.construction, ConstructionTypeNames, [](const std::string& name) { return name; });
+    at.connector = PositionOf(in.connector, ConnectorTable, [](const TConnector& row) { return row.Name; });
+    at.control = PositionOf(in.control, ControlElementTable, [](const TControlElement& row) { return row.Name; });
+    return at;
+}
 
 std::optional<QString> FindChoiceFault(const TInputTexts& in, const QString& fileName, const TKeyLine& lineOf)
 {
@@ -53,16 +50,19 @@ std::optional<QString> FindChoiceFault(const TInputTexts& in, const QString& fil
         return QString::fromUtf8(DataFileMessages::kNoSuchEntry)
             .arg(fileName, QString::number(lineOf(key)), QString::fromUtf8(list), choice);
     };
-    if (!in.package.isEmpty() && !Offers(PackageTable, in.package))
+    const bool packageListed = std::any_of(PackageTable.begin(), PackageTable.end(),
+                                           [&](const TIcPackage& row) { return Text(row.Name) == in.package; });
+    const TListPositions at = ListPositionsOf(in);
+    if (!in.package.isEmpty() && !packageListed)
         return noSuchEntry("package", "Тип корпуса ИС", in.package);
-    if (!(in.package.isEmpty() && in.pins.isEmpty()) && !PackageOffers(in.package, in.pins))
+    if (!(in.package.isEmpty() && in.pins.isEmpty()) && at.packageRow < 0)
         return QString::fromUtf8(DataFileMessages::kNoSuchPins)
             .arg(fileName, QString::number(lineOf("pins")), in.package, in.pins);
-    if (!in.construction.isEmpty() && !Offers(Entries(ConstructionTypeNames), in.construction))
+    if (!in.construction.isEmpty() && at.construction < 0)
         return noSuchEntry("construction", "Тип конструкции", in.construction);
-    if (!in.connector.isEmpty() && !Offers(Entries(ConnectorTable), in.connector))
+    if (!in.connector.isEmpty() && at.connector < 0)
         return noSuchEntry("connector", "Соединитель", in.connector);
-    if (!in.control.isEmpty() && !Offers(Entries(ControlElementTable), in.control))
+    if (!in.control.isEmpty() && at.control < 0)
         return noSuchEntry("control", "Элемент контроля", in.control);
     return std::nullopt;
 }

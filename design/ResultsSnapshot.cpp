@@ -2,49 +2,44 @@
 
 #include <utility>
 
+namespace {
+
+// Calls copy with each variable of the store that a snapshot keeps and its place
+// in the snapshot, so that taking and putting back cannot miss each other's.
+template <typename Snapshot, typename Copy>
+void EachKept(Snapshot& kept, Copy copy)
+{
+    copy(IcCount, kept.icCount);
+    copy(PackageIndex, kept.packageIndex);
+    copy(ConstructionType, kept.constructionType);
+    copy(ConnectorType, kept.connectorType);
+    copy(ControlType, kept.controlType);
+    copy(BoardThickness, kept.boardThickness);
+    copy(CellSpacing, kept.cellSpacing);
+    copy(Phi1, kept.phi1);
+    copy(Phi2, kept.phi2);
+    copy(Phi3, kept.phi3);
+    copy(Phi8, kept.phi8);
+    copy(CurrentIc, kept.currentIc);
+    copy(CurrentConnector, kept.currentConnector);
+    copy(CurrentControl, kept.currentControl);
+    copy(Variants, kept.variants);
+    copy(VariantCount, kept.variantCount);
+    copy(BestVariant, kept.bestVariant);
+    copy(NormalizedValues, kept.normalizedValues);
+}
+
+} // namespace
+
 TResultsSnapshot TResultsSnapshot::Take(std::string handOffText)
 {
     TResultsSnapshot taken;
-    taken.icCount = IcCount;
-    taken.packageIndex = PackageIndex;
-    taken.constructionType = ConstructionType;
-    taken.connectorType = ConnectorType;
-    taken.controlType = ControlType;
-    taken.boardThickness = BoardThickness;
-    taken.cellSpacing = CellSpacing;
-    taken.phi1 = Phi1;
-    taken.phi2 = Phi2;
-    taken.phi3 = Phi3;
-    taken.phi8 = Phi8;
-    taken.currentIc = CurrentIc;
-    taken.currentConnector = CurrentConnector;
-    taken.currentControl = CurrentControl;
-    taken.variants = Variants;
-    taken.variantCount = VariantCount;
-    taken.bestVariant = BestVariant;
-    taken.normalizedValues = NormalizedValues;
+    EachKept(taken, [](const auto& store, auto& kept) { kept = store; });
     taken.handOffText = std::move(handOffText);
     return taken;
 }
 
 void TResultsSnapshot::Restore() const
 {
-    IcCount = icCount;
-    PackageIndex = packageIndex;
-    ConstructionType = constructionType;
-    ConnectorType = connectorType;
-    ControlType = controlType;
-    BoardThickness = boardThickness;
-    CellSpacing = cellSpacing;
-    Phi1 = phi1;
-    Phi2 = phi2;
-    Phi3 = phi3;
-    Phi8 = phi8;
-    CurrentIc = currentIc;
-    CurrentConnector = currentConnector;
-    CurrentControl = currentControl;
-    Variants = variants;
-    VariantCount = variantCount;
-    BestVariant = bestVariant;
-    NormalizedValues = normalizedValues;
+    EachKept(*this, [](auto& store, const auto& kept) { store = kept; });
 }

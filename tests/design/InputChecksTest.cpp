@@ -7,7 +7,8 @@ namespace {
 
 class InputChecksTest : public DesignTest {};
 
-TBlockDataInput WorkedBlockData()
+// A block data page the checks accept (not the worked example's figures).
+TBlockDataInput AcceptableBlockData()
 {
     TBlockDataInput input;
     input.texts = {"1", "7", "2.5", "6.8", "102", "9", "5", "12", "22.5", "12.5"};
@@ -40,7 +41,7 @@ TEST_F(InputChecksTest, AnAcceptedPageStoresItsChoices)
     EXPECT_TRUE(CheckIcData(ic).accepted);
     EXPECT_EQ(PackageIndex, 5);
 
-    TBlockDataInput block = WorkedBlockData();
+    TBlockDataInput block = AcceptableBlockData();
     block.construction = 1;
     block.connector = 2;
     block.control = 1;
@@ -54,7 +55,7 @@ TEST_F(InputChecksTest, AnAcceptedPageStoresItsChoices)
 
 TEST_F(InputChecksTest, AListWithoutChoiceRefusesThePageWithNoFieldAtFault)
 {
-    TBlockDataInput block = WorkedBlockData();
+    TBlockDataInput block = AcceptableBlockData();
     block.connector = -1;
     const TPageCheck check = CheckBlockData(block);
     EXPECT_FALSE(check.accepted);
@@ -79,7 +80,7 @@ TEST_F(InputChecksTest, ANegativeValueIsStoredButRefusesThePageAndNamesItsField)
     EXPECT_EQ(CurrentIc.PitchY, 12.5L);
     EXPECT_EQ(PackageIndex, 0);
 
-    TBlockDataInput block = WorkedBlockData();
+    TBlockDataInput block = AcceptableBlockData();
     block.texts[TBlockDataInput::ControlMass] = "-12";
     block.construction = 1;
     const TPageCheck blockCheck = CheckBlockData(block);
@@ -99,14 +100,14 @@ TEST_F(InputChecksTest, ANegativeValueIsStoredButRefusesThePageAndNamesItsField)
 // Only a spacing read on this leaving says the spacing is too small.
 TEST_F(InputChecksTest, TheSpacingMessageSpeaksOnlyForASpacingReadNow)
 {
-    TBlockDataInput block = WorkedBlockData();
+    TBlockDataInput block = AcceptableBlockData();
     block.texts[TBlockDataInput::BoardThickness] = "x";
     ASSERT_LT(static_cast<long double>(CellSpacing), 6.0L);
     TPageCheck check = CheckBlockData(block);
     EXPECT_EQ(check.message, InputTexts::kCheckInput);
     EXPECT_EQ(check.faultField, TBlockDataInput::BoardThickness);
 
-    block = WorkedBlockData();
+    block = AcceptableBlockData();
     block.texts[TBlockDataInput::CellSpacing] = "5.9";
     block.texts[TBlockDataInput::ConnectorMass] = "x";
     check = CheckBlockData(block);

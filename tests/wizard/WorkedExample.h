@@ -1,38 +1,39 @@
 // What a student types and chooses in the wizard, page by page; the defaults are
-// the worked example: package "2102" with 8 pins, 100 ICs, construction
-// "Разъемная", connector "ГРПМШ1-45", control element "Колодка", all weights 1.
+// the worked example (WorkedExampleTexts.h), whose choices are the first entries
+// of their lists.
 #pragma once
 
 #include <QString>
 
 #include "Enter2.h"
+#include "WorkedExampleTexts.h"
 
 struct TWizardInputs {
-    QString icCount = QStringLiteral("100");
+    QString icCount = WorkedExampleTexts().icCount;
     int package = 0; // position in the package list
     int pins = 0;    // position in the pins list
-    QString icMass = QStringLiteral("1.1");
-    QString sizeX = QStringLiteral("19.5");
-    QString sizeY = QStringLiteral("6.8");
-    QString pitchX = QStringLiteral("22.5");
-    QString pitchY = QStringLiteral("12.5");
+    QString icMass = WorkedExampleTexts().icMass;
+    QString sizeX = WorkedExampleTexts().icSizeX;
+    QString sizeY = WorkedExampleTexts().icSizeY;
+    QString pitchX = WorkedExampleTexts().icPitchX;
+    QString pitchY = WorkedExampleTexts().icPitchY;
     int construction = 0;
-    QString thickness = QStringLiteral("1");
-    QString spacing = QStringLiteral("7");
-    QString marginX = QStringLiteral("5");
+    QString thickness = WorkedExampleTexts().boardThickness;
+    QString spacing = WorkedExampleTexts().cellSpacing;
+    QString marginX = WorkedExampleTexts().marginX;
     int connector = 0;
-    QString connectorMass = QStringLiteral("41");
-    QString connectorLength = QStringLiteral("102");
-    QString connectorHeight = QStringLiteral("9");
-    QString connectorWidth = QStringLiteral("22.5");
+    QString connectorMass = WorkedExampleTexts().connectorMass;
+    QString connectorLength = WorkedExampleTexts().connectorLength;
+    QString connectorHeight = WorkedExampleTexts().connectorHeight;
+    QString connectorWidth = WorkedExampleTexts().connectorWidth;
     int control = 0;
-    QString controlMass = QStringLiteral("10");
-    QString controlHeight = QStringLiteral("13");
-    QString controlWidth = QStringLiteral("12.5");
-    QString phi1 = QStringLiteral("1");
-    QString phi2 = QStringLiteral("1");
-    QString phi3 = QStringLiteral("1");
-    QString phi8 = QStringLiteral("1");
+    QString controlMass = WorkedExampleTexts().controlMass;
+    QString controlHeight = WorkedExampleTexts().controlHeight;
+    QString controlWidth = WorkedExampleTexts().controlWidth;
+    QString phi1 = WorkedExampleTexts().weightMass;
+    QString phi2 = WorkedExampleTexts().weightVolume;
+    QString phi3 = WorkedExampleTexts().weightFailureRate;
+    QString phi8 = WorkedExampleTexts().weightCost;
 };
 
 // Chooses the entry with this text, or nothing when the list has none.
