@@ -114,7 +114,8 @@ TRequest ParseAssign(const std::vector<std::string>& arguments)
         if (option == "--count") {
             count = WholeNumber<int32_t>(*value);
             if (!count || *count < 1 || *count > kMostAssignments)
-                return Fault("assign: число заданий «" + *value + "» должно быть целым от 1 до 10000");
+                return Fault("assign: число заданий «" + *value + "» должно быть целым от 1 до " +
+                             std::to_string(kMostAssignments));
         } else if (option == "--seed") {
             seed = WholeNumber<uint64_t>(*value);
             if (!seed)
