@@ -8,6 +8,7 @@ cd "$(dirname "$0")"
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 section() { printf '\n======== %s ========\n' "$*"; }
 # Each round's CTest summary, added up for the closing line.
+. scripts/ctest-totals.sh
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 run_ctest() { ctest "$@" --output-on-failure -j "$jobs" | tee -a "$log"; }
@@ -32,4 +33,4 @@ BUILD_DIR=build-fuzz BUILD_TARGET=fuzzers scripts/build.sh -DCMAKE_CXX_COMPILER=
 run_ctest --test-dir build-fuzz
 
 section "All tests passed"
-awk '/tests passed, [0-9]+ tests failed out of/ { n += $NF } END { print n " passed, 0 failed" }' "$log"
+echo "$(ctest_passed "$log") passed, 0 failed"

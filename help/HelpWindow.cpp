@@ -21,6 +21,7 @@
 namespace {
 
 const QSize kFirstSize(720, 600);
+const QString kTitle = QStringLiteral("Справка");
 // Room left for the window manager's frame at the screen's edges.
 constexpr int kScreenMargin = 24;
 
@@ -52,6 +53,13 @@ QWindow* OutermostWindowOf(QWidget* widget)
     return NativeWindowOf(window);
 }
 
+// The modal window that blocks the others now, if one is shown.
+QWindow* ShownModalWindow()
+{
+    QWindow* modal = QGuiApplication::modalWindow();
+    return modal != nullptr && modal->isVisible() ? modal : nullptr;
+}
+
 } // namespace
 
 // A dialog of the program rather than a window of its own: the window manager
@@ -62,7 +70,7 @@ THelpWindow::THelpWindow(QWidget* parent)
                           Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Справка"));
+    setWindowTitle(kTitle);
     // The help never keeps the program running once its main window has closed.
     setAttribute(Qt::WA_QuitOnClose, false);
     BuildControls();
@@ -123,10 +131,9 @@ void THelpWindow::BuildControls()
     browser_->document()->setDefaultStyleSheet(StyleSheet());
 
     auto* commands = new QHBoxLayout;
-    for (QWidget* control : {static_cast<QWidget*>(contentsButton_), static_cast<QWidget*>(backButton_),
-                             static_cast<QWidget*>(forwardButton_), static_cast<QWidget*>(largerButton_),
-                             static_cast<QWidget*>(smallerButton_), static_cast<QWidget*>(copyButton_)})
-        commands->addWidget(control);
+    for (QToolButton* command :
+         {contentsButton_, backButton_, forwardButton_, largerButton_, smallerButton_, copyButton_})
+        commands->addWidget(command);
     commands->addStretch();
     auto* finding = new QHBoxLayout;
     finding->addWidget(findLabel);
@@ -179,8 +186,8 @@ void THelpWindow::ShowPage(const QUrl& url, QWidget* caller)
     home_ = OutermostWindowOf(caller);
     if (!placed_)
         PlaceForFirstShowing(caller);
-    QWindow* modal = QGuiApplication::modalWindow();
-    StandBeside(modal != nullptr && modal->isVisible() ? modal : NativeWindowOf(caller));
+    QWindow* modal = ShownModalWindow();
+    StandBeside(modal != nullptr ? modal : NativeWindowOf(caller));
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     // Shown first, so that the page is laid out at the window's width and the
@@ -267,7 +274,7 @@ void THelpWindow::ShowFindResult(bool found)
 void THelpWindow::PageChanged()
 {
     const QString title = browser_->documentTitle();
-    setWindowTitle(title.isEmpty() ? QStringLiteral("Справка") : QStringLiteral("Справка: ") + title);
+    setWindowTitle(title.isEmpty() ? kTitle : kTitle + QStringLiteral(": ") + title);
     browser_->setAccessibleDescription(title);
     findResult_->clear();
 }
@@ -277,8 +284,7 @@ void THelpWindow::PageChanged()
 bool THelpWindow::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowBlocked) {
-        QWindow* modal = QGuiApplication::modalWindow();
-        if (modal != nullptr && modal->isVisible())
+        if (QWindow* modal = ShownModalWindow())
             StandBeside(modal);
     }
     return QWidget::event(event);
@@ -306,8 +312,7 @@ void THelpWindow::OwnerVisibilityChanged()
 {
     if (owner_ != nullptr && owner_->isVisible())
         return;
-    QWindow* modal = QGuiApplication::modalWindow();
-    if (modal != nullptr && modal->isVisible())
+    if (QWindow* modal = ShownModalWindow())
         StandBeside(modal);
     else if (home_ != nullptr && home_->isVisible())
         StandBeside(home_);

@@ -35,6 +35,11 @@ void PrintTo(const TOpening& opening, std::ostream* os)
     *os << opening.name;
 }
 
+std::string OpeningName(const ::testing::TestParamInfo<TOpening>& info)
+{
+    return info.param.name;
+}
+
 // The program's three windows on the real help viewer, the rest on the doubles.
 class HelpOpening : public ::testing::TestWithParam<TOpening> {
 protected:
@@ -95,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(ThreeButtons, WizardButtons,
                          ::testing::Values(TOpening{"schemes", 1, "schemes.html", "schemes"},
                                            TOpening{"weights", 4, "weights.html", "weights"},
                                            TOpening{"variants", 5, "variants.html", "variants"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         OpeningName);
 
 class WizardF1 : public HelpOpening {};
 
@@ -115,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(EveryPage, WizardF1,
                                            TOpening{"weights", 4, "weights.html", "weights"},
                                            TOpening{"variants", 5, "variants.html", "variants"},
                                            TOpening{"closing", 6, "guide.html", "page6"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         OpeningName);
 
 class MainWindowF1 : public HelpOpening {};
 
@@ -133,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(EveryTab, MainWindowF1,
                                            TOpening{"sketch", 1, "window.html", "sketch"},
                                            TOpening{"chart", 2, "window.html", "chart"},
                                            TOpening{"reference", 3, "window.html", "reference"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         OpeningName);
 
 class CalculationWindowF1 : public HelpOpening {};
 
@@ -165,6 +170,6 @@ INSTANTIATE_TEST_SUITE_P(EveryDerivation, CalculationWindowF1,
                                            TOpening{"volume", 11, "formulas.html", "volume"},
                                            TOpening{"failure_intensity", 12, "formulas.html", "failure"},
                                            TOpening{"quality", 13, "formulas.html", "quality"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         OpeningName);
 
 } // namespace

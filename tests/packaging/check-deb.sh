@@ -12,8 +12,7 @@ plugins=()
 for plugin in "$@"; do plugins+=("$plugin_dir/$plugin"); done
 here=$(dirname "$0")
 
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+. "$here/failures.sh"
 
 deb=$(echo "$scratch"/out/*.deb)
 root=$scratch/root
@@ -141,8 +140,4 @@ grep -qx 'License: MIT' "$root/usr/share/doc/konstr-lr1/copyright" || fail "the 
 apt-get install -s -qq --no-install-recommends "$deb" >"$scratch/apt.log" 2>&1 ||
   { cat "$scratch/apt.log" >&2; fail "apt-get cannot resolve the package's dependencies"; }
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures check(s) failed" >&2
-  exit 1
-fi
-echo "package checks passed"
+finish "package checks passed"

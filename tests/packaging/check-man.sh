@@ -7,8 +7,7 @@ set -euo pipefail
 root=$1/root
 export LC_ALL=C.UTF-8 MANWIDTH=80
 
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+. "$(dirname "$0")/failures.sh"
 
 programs=("$root"/usr/bin/*)
 [ -e "${programs[0]}" ] || fail "no programs in /usr/bin"
@@ -26,8 +25,4 @@ for program in "${programs[@]}"; do
   done
 done
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures check(s) failed" >&2
-  exit 1
-fi
-echo "manual pages checked: ${#programs[@]} program(s)"
+finish "manual pages checked: ${#programs[@]} program(s)"

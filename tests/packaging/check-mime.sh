@@ -8,8 +8,7 @@ set -euo pipefail
 mime_xml=$1 desktop=$2 scratch=$3
 type=application/x-konstr-lr1
 
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+. "$(dirname "$0")/failures.sh"
 
 rm -rf "$scratch"
 mkdir -p "$scratch/mime/packages"
@@ -33,8 +32,4 @@ fi
 grep -qx "MimeType=$type;" "$desktop" || fail "the desktop entry does not open $type"
 grep -qx 'Exec=konstr-lr1 %f' "$desktop" || fail "the desktop entry does not hand the program the file"
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures check(s) failed" >&2
-  exit 1
-fi
-echo "MIME type checks passed"
+finish "MIME type checks passed"
