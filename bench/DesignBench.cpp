@@ -2,8 +2,8 @@
 // variant, for the worked example, and the number texts.
 #include <benchmark/benchmark.h>
 
-#include "Maindef.h"
-#include "WorkedExample.h"
+#include "design/Maindef.h"
+#include "tests/design/WorkedExample.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <sstream>
 
-#include "Commands.h"
+#include "teacher/Commands.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Maindef.h"
+#include "design/Maindef.h"
 
 class TPnGraph;
 

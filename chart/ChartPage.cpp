@@ -10,7 +10,7 @@
 #include <climits>
 
 #include "AreaChart.h"
-#include "Fonts.h"
+#include "platform/Fonts.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "DataFileMessages.h"
-#include "Maindef.h"
+#include "design/Maindef.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
-#include "Fonts.h"
-#include "Maindef.h"
+#include "platform/Fonts.h"
+#include "design/Maindef.h"
 
 namespace {
 

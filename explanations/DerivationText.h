@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-#include "Maindef.h"
+#include "design/Maindef.h"
 
 namespace explain {
 

@@ -1,6 +1,6 @@
 #include "Derivations.h"
 
-#include "Maindef.h"
+#include "design/Maindef.h"
 
 void ExplainColumn(int column, int k, const LineSink& AppendCalcLine, const CellTextSource& ResultCellText)
 {

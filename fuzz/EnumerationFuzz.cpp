@@ -9,7 +9,7 @@
 
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
-#include "Maindef.h"
+#include "design/Maindef.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <cstring>
 #include <string>
 
-#include "DesignErrors.h"
+#include "design/DesignErrors.h"
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
-#include "NumberText.h"
+#include "design/NumberText.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "DesignErrors.h"
+#include "design/DesignErrors.h"
 #include "FuzzCheck.h"
-#include "NumberText.h"
+#include "design/NumberText.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "Maindef.h"
-#include "NumberText.h"
+#include "design/Maindef.h"
+#include "design/NumberText.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QFont>
 #include <QString>
 
-#include "Panel.h"
+#include "chart/Panel.h"
 
 class TCaptionPanel : public TPanel {
     Q_OBJECT

@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "DataFile.h"
-#include "Enter2.h"
+#include "datafile/DataFile.h"
+#include "wizard/Enter2.h"
 #include "Main.h"
 
 namespace {

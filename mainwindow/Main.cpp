@@ -11,13 +11,13 @@
 #include <QStyle>
 #include <QTabBar>
 
-#include "CalculationBoard.h"
-#include "Enter2.h"
-#include "Fonts.h"
-#include "HelpTopics.h"
-#include "Maindef.h"
+#include "explanations/CalculationBoard.h"
+#include "wizard/Enter2.h"
+#include "platform/Fonts.h"
+#include "help/HelpTopics.h"
+#include "design/Maindef.h"
 #include "NextProgram.h"
-#include "QtPlatform.h"
+#include "platform/QtPlatform.h"
 #include "ResultTexts.h"
 #include "ResultsCellDelegate.h"
 

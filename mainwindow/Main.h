@@ -10,9 +10,9 @@
 #include <functional>
 #include <string>
 
-#include "Platform.h"
-#include "ReportCommand.h"
-#include "ResultsSnapshot.h"
+#include "platform/Platform.h"
+#include "report/ReportCommand.h"
+#include "design/ResultsSnapshot.h"
 #include "StringGrid.h"
 #include "ui_MainForm.h"
 

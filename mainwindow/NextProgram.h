@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "Platform.h"
+#include "platform/Platform.h"
 
 // The executable of the next laboratory program, started by its bare file name.
 inline const QString NextProgramFileName = QStringLiteral("Orvelt.exe");

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "Maindef.h"
-#include "VariantTexts.h"
+#include "design/Maindef.h"
+#include "design/VariantTexts.h"
 
 const std::array<std::string, ResultColumnCount> ResultHeadings{
     "№ вар.",

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "Maindef.h"
+#include "design/Maindef.h"
 
 void GridDrawCell(QPainter& painter, const QRect& cellRect, int column, int row)
 {

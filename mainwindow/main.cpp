@@ -11,14 +11,14 @@
 
 #include <clocale>
 
-#include "Artwork.h"
-#include "CalculationBoard.h"
-#include "Enter2.h"
-#include "FocusFrames.h"
-#include "Fonts.h"
+#include "resources/artwork/Artwork.h"
+#include "explanations/CalculationBoard.h"
+#include "wizard/Enter2.h"
+#include "platform/FocusFrames.h"
+#include "platform/Fonts.h"
 #include "Main.h"
-#include "QtPlatform.h"
-#include "QtTranslations.h"
+#include "platform/QtPlatform.h"
+#include "platform/QtTranslations.h"
 
 int main(int argc, char** argv)
 {

@@ -16,8 +16,8 @@
 #include <QTemporaryFile>
 #include <QUrl>
 
-#include "HelpTopics.h"
-#include "HelpWindow.h"
+#include "help/HelpTopics.h"
+#include "help/HelpWindow.h"
 
 QString NormalizeLineBreaks(const QString& text)
 {

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "Platform.h"
+#include "platform/Platform.h"
 #include "ReportContent.h"
 #include "ReportDialogs.h"
 

@@ -7,13 +7,13 @@
 
 #include <initializer_list>
 
-#include "AreaChart.h"
-#include "DerivationText.h"
-#include "Derivations.h"
-#include "Maindef.h"
-#include "Pngr.h"
-#include "ResultTexts.h"
-#include "Enter2.h"
+#include "chart/AreaChart.h"
+#include "explanations/DerivationText.h"
+#include "explanations/Derivations.h"
+#include "design/Maindef.h"
+#include "chart/Pngr.h"
+#include "mainwindow/ResultTexts.h"
+#include "wizard/Enter2.h"
 
 namespace {
 

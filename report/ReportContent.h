@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "ChartPage.h"
+#include "chart/ChartPage.h"
 
 namespace Ui {
 class TEnterDlg;

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <numeric>
 
-#include "Fonts.h"
-#include "Pngr.h"
+#include "platform/Fonts.h"
+#include "chart/Pngr.h"
 #include "SchemeDrawings.h"
-#include "Sketch.h"
+#include "wizard/Sketch.h"
 
 const QString ReportProgramName = QStringLiteral("Конструирование ЛР №1");
 const QString ReportWorkTitle = QStringLiteral("Лабораторная работа №1");

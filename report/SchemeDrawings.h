@@ -1,7 +1,7 @@
 // The scheme pictures of the sketch as drawings: on paper they stay vectors.
 #pragma once
 
-#include "ArtworkPictures.h"
+#include "wizard/ArtworkPictures.h"
 
 class TSchemeDrawings : public ISchemeArt {
 public:

@@ -1,8 +1,8 @@
 #include "AnswerRow.h"
 
-#include "DerivationText.h"
-#include "Maindef.h"
-#include "ResultTexts.h"
+#include "explanations/DerivationText.h"
+#include "design/Maindef.h"
+#include "mainwindow/ResultTexts.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "AnswerRow.h"
 #include "Commands.h"
-#include "DataFile.h"
+#include "datafile/DataFile.h"
 #include "Grading.h"
 #include "TextTable.h"
 

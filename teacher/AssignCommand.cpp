@@ -7,9 +7,9 @@
 #include "AssignmentSet.h"
 #include "Commands.h"
 #include "Csv.h"
-#include "DataFile.h"
+#include "datafile/DataFile.h"
 #include "HandoutColumns.h"
-#include "Maindef.h"
+#include "design/Maindef.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "Maindef.h"
+#include "design/Maindef.h"
 
 namespace {
 

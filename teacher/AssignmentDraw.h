@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "InputTexts.h"
+#include "datafile/InputTexts.h"
 #include "SplitMix64.h"
 
 // The numbers of ICs a block of the lab work carries.

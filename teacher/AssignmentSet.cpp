@@ -5,7 +5,7 @@
 #include "AssignmentDraw.h"
 #include "Grading.h"
 #include "HandoutColumns.h"
-#include "Maindef.h"
+#include "design/Maindef.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "InputTexts.h"
+#include "datafile/InputTexts.h"
 
 inline constexpr int32_t kLeastVariantsPerAssignment = 3;
 

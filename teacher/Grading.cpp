@@ -1,8 +1,8 @@
 #include "Grading.h"
 
-#include "Maindef.h"
+#include "design/Maindef.h"
 #include "PageInputs.h"
-#include "ResultTexts.h"
+#include "mainwindow/ResultTexts.h"
 
 namespace {
 

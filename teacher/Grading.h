@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "InputTexts.h"
+#include "datafile/InputTexts.h"
 
 struct TGrading {
     bool accepted = false;

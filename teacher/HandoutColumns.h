@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "InputTexts.h"
+#include "datafile/InputTexts.h"
 
 struct THandoutColumn {
     const char* heading;

@@ -1,6 +1,6 @@
 #include "PageInputs.h"
 
-#include "ListChoices.h"
+#include "datafile/ListChoices.h"
 
 namespace {
 

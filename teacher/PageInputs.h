@@ -3,8 +3,8 @@
 // lists by the positions of their chosen entries.
 #pragma once
 
-#include "InputChecks.h"
-#include "InputTexts.h"
+#include "design/InputChecks.h"
+#include "datafile/InputTexts.h"
 
 TIcDataInput IcDataOf(const TInputTexts& inputs);
 TBlockDataInput BlockDataOf(const TInputTexts& inputs);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "DerivationText.h"
+#include "explanations/DerivationText.h"
 
 std::string AlignedTable(const std::vector<TTextRow>& rows)
 {

@@ -7,7 +7,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "Artwork.h"
+#include "resources/artwork/Artwork.h"
 
 class QPainter;
 class QPoint;

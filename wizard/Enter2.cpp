@@ -5,9 +5,9 @@
 #include <QShortcut>
 #include <QShowEvent>
 
-#include "Artwork.h"
-#include "HelpTopics.h"
-#include "Maindef.h"
+#include "resources/artwork/Artwork.h"
+#include "help/HelpTopics.h"
+#include "design/Maindef.h"
 #include "PageHelp.h"
 #include "WizardFonts.h"
 #include "WizardTexts.h"

@@ -8,9 +8,9 @@
 #include <QString>
 #include <cstdint>
 
-#include "InputChecks.h"
-#include "InputTexts.h"
-#include "Platform.h"
+#include "design/InputChecks.h"
+#include "datafile/InputTexts.h"
+#include "platform/Platform.h"
 #include "ui_EnterDlg.h"
 
 class QComboBox;

@@ -5,7 +5,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 
-#include "Maindef.h"
+#include "design/Maindef.h"
 #include "WizardTexts.h"
 
 namespace {

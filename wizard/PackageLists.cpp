@@ -1,7 +1,7 @@
 // The lists filled from the reference tables, and the package row they choose.
 #include "Enter2.h"
 
-#include "Maindef.h"
+#include "design/Maindef.h"
 
 namespace {
 

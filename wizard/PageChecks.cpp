@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "Enter2.h"
-#include "InputChecks.h"
-#include "Maindef.h"
+#include "design/InputChecks.h"
+#include "design/Maindef.h"
 
 namespace {
 

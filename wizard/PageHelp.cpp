@@ -3,7 +3,7 @@
 #include <array>
 
 #include "Enter2.h"
-#include "HelpTopics.h"
+#include "help/HelpTopics.h"
 
 const char* PageHelpTopic(int page)
 {

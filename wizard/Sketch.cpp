@@ -4,8 +4,8 @@
 #include <QPainter>
 
 #include "ArtworkPictures.h"
-#include "Maindef.h"
-#include "VariantTexts.h"
+#include "design/Maindef.h"
+#include "design/VariantTexts.h"
 
 namespace {
 

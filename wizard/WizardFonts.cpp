@@ -1,6 +1,6 @@
 #include "WizardFonts.h"
 
-#include "Fonts.h"
+#include "platform/Fonts.h"
 #include "ui_EnterDlg.h"
 
 namespace {

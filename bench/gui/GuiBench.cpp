@@ -10,15 +10,15 @@
 
 #include <utility>
 
-#include "CalculationBoard.h"
-#include "ChartPage.h"
-#include "Enter2.h"
-#include "FakePlatform.h"
-#include "Fonts.h"
-#include "Main.h"
-#include "Maindef.h"
-#include "ReportContent.h"
-#include "WorkedExample.h"
+#include "explanations/CalculationBoard.h"
+#include "chart/ChartPage.h"
+#include "wizard/Enter2.h"
+#include "platform/FakePlatform.h"
+#include "platform/Fonts.h"
+#include "mainwindow/Main.h"
+#include "design/Maindef.h"
+#include "report/ReportContent.h"
+#include "tests/wizard/WorkedExample.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include <climits>
 #include <vector>
 
-#include "AreaChart.h"
-#include "ChartPage.h"
-#include "Maindef.h"
+#include "chart/AreaChart.h"
+#include "chart/ChartPage.h"
+#include "design/Maindef.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include <memory>
 #include <vector>
 
-#include "Pngr.h"
+#include "chart/Pngr.h"
 
 namespace {
 

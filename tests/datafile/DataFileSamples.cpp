@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "DataFile.h"
+#include "datafile/DataFile.h"
 
 const char kWorkedExampleFile[] = R"({
     "format": "konstr-lr1",

@@ -10,7 +10,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-#include "DataFile.h"
+#include "datafile/DataFile.h"
 #include "DataFileSamples.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // "Колодка", all weights 1; the margins Y1 and Y2 left empty, as at start.
 #pragma once
 
-#include "InputTexts.h"
+#include "datafile/InputTexts.h"
 
 inline TInputTexts WorkedExampleTexts()
 {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "CheckedReal.h"
+#include "design/CheckedReal.h"
 
 namespace {
 

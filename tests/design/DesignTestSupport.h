@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Maindef.h"
+#include "design/Maindef.h"
 #include "WorkedExample.h"
 
 // Every test starts from the store as it is at program start.

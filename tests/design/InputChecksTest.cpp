@@ -1,7 +1,7 @@
 // The checks of the three input pages, without the wizard: what each reports of
 // a refusal, which the wizard and the teacher's tool both act on.
 #include "DesignTestSupport.h"
-#include "InputChecks.h"
+#include "design/InputChecks.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The input of the worked example, shared by the tests and the benchmarks.
 #pragma once
 
-#include "Maindef.h"
+#include "design/Maindef.h"
 
 // The input of the worked example: package row 0, 100 ICs, connector 1,
 // control element 1, board thickness 1, spacing 7, construction type 1, weights 1.

@@ -10,7 +10,7 @@
 #include <QRawFont>
 #include <QTest>
 
-#include "CalculationBoard.h"
+#include "explanations/CalculationBoard.h"
 #include "DerivationTestSupport.h"
 
 namespace {

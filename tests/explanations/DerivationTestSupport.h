@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "DesignTestSupport.h"
-#include "Derivations.h"
-#include "ResultTexts.h"
+#include "tests/design/DesignTestSupport.h"
+#include "explanations/Derivations.h"
+#include "mainwindow/ResultTexts.h"
 
 using Lines = std::vector<std::string>;
 

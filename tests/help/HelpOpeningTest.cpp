@@ -6,15 +6,15 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "CalculationBoard.h"
-#include "Enter2.h"
-#include "FakePlatform.h"
+#include "explanations/CalculationBoard.h"
+#include "wizard/Enter2.h"
+#include "platform/FakePlatform.h"
 #include "HelpTestSupport.h"
-#include "HelpWindow.h"
-#include "Main.h"
-#include "Maindef.h"
-#include "QtPlatform.h"
-#include "WorkedExample.h"
+#include "help/HelpWindow.h"
+#include "mainwindow/Main.h"
+#include "design/Maindef.h"
+#include "platform/QtPlatform.h"
+#include "tests/wizard/WorkedExample.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <QScrollBar>
 #include <QTextDocument>
 
-#include "HelpBrowser.h"
-#include "HelpPages.h"
-#include "HelpTopics.h"
-#include "HelpWindow.h"
-#include "ShotTool.h"
+#include "help/HelpBrowser.h"
+#include "help/HelpPages.h"
+#include "help/HelpTopics.h"
+#include "help/HelpWindow.h"
+#include "tests/support/ShotTool.h"
 
 int main(int argc, char** argv)
 {

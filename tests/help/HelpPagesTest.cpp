@@ -9,8 +9,8 @@
 
 #include <map>
 
-#include "HelpPages.h"
-#include "HelpTopics.h"
+#include "help/HelpPages.h"
+#include "help/HelpTopics.h"
 #include "HelpTestSupport.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <QTextBlock>
 #include <gtest/gtest.h>
 
-#include "HelpBrowser.h"
-#include "HelpPages.h"
-#include "HelpTopics.h"
-#include "HelpWindow.h"
+#include "help/HelpBrowser.h"
+#include "help/HelpPages.h"
+#include "help/HelpTopics.h"
+#include "help/HelpWindow.h"
 
 QString Shown(const THelpWindow& window)
 {

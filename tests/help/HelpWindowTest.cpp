@@ -13,13 +13,13 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
-#include "Enter2.h"
-#include "FakePlatform.h"
-#include "HelpBrowser.h"
+#include "wizard/Enter2.h"
+#include "platform/FakePlatform.h"
+#include "help/HelpBrowser.h"
 #include "HelpTestSupport.h"
-#include "HelpTopics.h"
-#include "HelpWindow.h"
-#include "QtPlatform.h"
+#include "help/HelpTopics.h"
+#include "help/HelpWindow.h"
+#include "platform/QtPlatform.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "DataFile.h"
-#include "DataFileSamples.h"
+#include "datafile/DataFile.h"
+#include "tests/datafile/DataFileSamples.h"
 #include "MainFormFixture.h"
 
 namespace {

@@ -15,13 +15,13 @@
 #include <memory>
 #include <vector>
 
-#include "CalculationBoard.h"
-#include "Enter2.h"
-#include "FakePlatform.h"
-#include "Main.h"
-#include "Maindef.h"
-#include "Mnemonics.h"
-#include "WorkedExample.h"
+#include "explanations/CalculationBoard.h"
+#include "wizard/Enter2.h"
+#include "platform/FakePlatform.h"
+#include "mainwindow/Main.h"
+#include "design/Maindef.h"
+#include "tests/support/Mnemonics.h"
+#include "tests/wizard/WorkedExample.h"
 
 // The worked example with connector 7, "ГРПП72" (155 x 15 x 9.1 mm, 63 g), which
 // is too long for the short side of three board sizes: ten variants, not thirteen.

@@ -10,8 +10,8 @@
 #include <deque>
 
 #include "MainFormFixture.h"
-#include "NextProgram.h"
-#include "ResultTexts.h"
+#include "mainwindow/NextProgram.h"
+#include "mainwindow/ResultTexts.h"
 
 namespace {
 

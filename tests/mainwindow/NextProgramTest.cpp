@@ -1,7 +1,7 @@
 // The links to the next laboratory program, without a window.
 #include <gtest/gtest.h>
 
-#include "NextProgram.h"
+#include "mainwindow/NextProgram.h"
 
 struct HelpPathCase {
     const char* name;

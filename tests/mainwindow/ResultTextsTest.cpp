@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Maindef.h"
-#include "ResultTexts.h"
+#include "design/Maindef.h"
+#include "mainwindow/ResultTexts.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QFile>
 
-#include "QtPlatform.h"
+#include "platform/QtPlatform.h"
 
 int main(int argc, char** argv)
 {

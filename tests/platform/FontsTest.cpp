@@ -2,7 +2,7 @@
 #include <QFontInfo>
 #include <gtest/gtest.h>
 
-#include "Fonts.h"
+#include "platform/Fonts.h"
 
 namespace {
 

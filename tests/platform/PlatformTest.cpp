@@ -11,8 +11,8 @@
 #include <ostream>
 #include <vector>
 
-#include "FakePlatform.h"
-#include "QtPlatform.h"
+#include "platform/FakePlatform.h"
+#include "platform/QtPlatform.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QMessageBox>
 #include <gtest/gtest.h>
 
-#include "QtTranslations.h"
+#include "platform/QtTranslations.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <functional>
 #include <vector>
 
-#include "ReportDialogs.h"
-#include "ReportPreview.h"
+#include "report/ReportDialogs.h"
+#include "report/ReportPreview.h"
 
 class FakeReportDialogs : public IReportDialogs {
 public:

@@ -9,10 +9,10 @@
 
 #include <unistd.h>
 
-#include "Maindef.h"
-#include "Pngr.h"
-#include "ResultTexts.h"
-#include "StudentDlg.h"
+#include "design/Maindef.h"
+#include "chart/Pngr.h"
+#include "mainwindow/ResultTexts.h"
+#include "report/StudentDlg.h"
 #include "ReportTestSupport.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <set>
 #include <vector>
 
-#include "Maindef.h"
-#include "Pngr.h"
-#include "ReportFile.h"
+#include "design/Maindef.h"
+#include "chart/Pngr.h"
+#include "report/ReportFile.h"
 #include "ReportTestSupport.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
-#include "ChartPage.h"
+#include "chart/ChartPage.h"
 
 void ReportTest::SetUp()
 {

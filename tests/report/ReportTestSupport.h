@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 
 #include "FakeReportDialogs.h"
-#include "MainFormFixture.h"
-#include "ReportLayout.h"
+#include "tests/mainwindow/MainFormFixture.h"
+#include "report/ReportLayout.h"
 
 class ReportTest : public MainFormTest {
 protected:

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include "Artwork.h"
+#include "resources/artwork/Artwork.h"
 
 namespace {
 

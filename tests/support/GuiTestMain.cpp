@@ -6,8 +6,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "FocusFrames.h"
-#include "Fonts.h"
+#include "platform/FocusFrames.h"
+#include "platform/Fonts.h"
 #include "ModalWatchdog.h"
 
 int main(int argc, char** argv)

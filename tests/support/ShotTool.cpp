@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "Fonts.h"
+#include "platform/Fonts.h"
 
 int RunShotTool(int argc, char** argv, const std::function<int(const QDir&)>& shoot)
 {

@@ -4,8 +4,8 @@
 // and its derivation of K read.
 #include <QDir>
 
-#include "DataFile.h"
-#include "MainFormFixture.h"
+#include "datafile/DataFile.h"
+#include "tests/mainwindow/MainFormFixture.h"
 #include "TeacherTestSupport.h"
 
 namespace {

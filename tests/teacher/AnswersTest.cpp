@@ -6,12 +6,12 @@
 #include <QDir>
 #include <QFile>
 
-#include "DataFile.h"
-#include "Derivations.h"
-#include "InputChecks.h"
-#include "ResultTexts.h"
+#include "datafile/DataFile.h"
+#include "explanations/Derivations.h"
+#include "design/InputChecks.h"
+#include "mainwindow/ResultTexts.h"
 #include "TeacherTestSupport.h"
-#include "WorkedExampleTexts.h"
+#include "tests/datafile/WorkedExampleTexts.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 
 #include <set>
 
-#include "DataFile.h"
-#include "Grading.h"
-#include "HandoutColumns.h"
-#include "Maindef.h"
+#include "datafile/DataFile.h"
+#include "teacher/Grading.h"
+#include "teacher/HandoutColumns.h"
+#include "design/Maindef.h"
 #include "TeacherTestSupport.h"
 
 namespace {

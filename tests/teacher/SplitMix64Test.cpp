@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "SplitMix64.h"
+#include "teacher/SplitMix64.h"
 
 TEST(SplitMix64Test, GivesThePublishedSequenceForSeedZero)
 {

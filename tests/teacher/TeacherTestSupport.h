@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Commands.h"
-#include "Csv.h"
+#include "teacher/Commands.h"
+#include "teacher/Csv.h"
 
 struct TTeacherRun {
     TExitStatus status = kAllWell;

@@ -2,8 +2,8 @@
 // whose columns count characters, not the bytes of Cyrillic letters.
 #include <gtest/gtest.h>
 
-#include "Csv.h"
-#include "TextTable.h"
+#include "teacher/Csv.h"
+#include "teacher/TextTable.h"
 
 namespace {
 

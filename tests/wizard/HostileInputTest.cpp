@@ -3,7 +3,7 @@
 // the sketch, and leaves the field's text exactly as it was typed.
 #include <QLineEdit>
 
-#include "Sketch.h"
+#include "wizard/Sketch.h"
 #include "WizardTestSupport.h"
 #include "WorkedExample.h"
 

@@ -8,7 +8,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 
-#include "ArtworkImage.h"
+#include "wizard/ArtworkImage.h"
 #include "WizardTestSupport.h"
 
 namespace {

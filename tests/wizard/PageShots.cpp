@@ -1,10 +1,10 @@
 // Renders every page of the wizard, filled with the worked example, and the
 // sketch of every variant of both construction types into PNG files, so that
 // the layout can be looked at without a display.
-#include "Enter2.h"
-#include "FakePlatform.h"
-#include "Maindef.h"
-#include "ShotTool.h"
+#include "wizard/Enter2.h"
+#include "platform/FakePlatform.h"
+#include "design/Maindef.h"
+#include "tests/support/ShotTool.h"
 #include "WorkedExample.h"
 
 namespace {

@@ -4,11 +4,11 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
-#include "ArtworkPictures.h"
-#include "Fonts.h"
-#include "Maindef.h"
-#include "Sketch.h"
-#include "WizardFonts.h"
+#include "wizard/ArtworkPictures.h"
+#include "platform/Fonts.h"
+#include "design/Maindef.h"
+#include "wizard/Sketch.h"
+#include "wizard/WizardFonts.h"
 
 namespace {
 

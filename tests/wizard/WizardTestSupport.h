@@ -6,10 +6,10 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
-#include "Enter2.h"
-#include "FakePlatform.h"
-#include "Maindef.h"
-#include "Mnemonics.h"
+#include "wizard/Enter2.h"
+#include "platform/FakePlatform.h"
+#include "design/Maindef.h"
+#include "tests/support/Mnemonics.h"
 
 // Sends each character as the text of one key press, control characters and
 // letters of any script included, as a keyboard would.

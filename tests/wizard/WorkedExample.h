@@ -5,8 +5,8 @@
 
 #include <QString>
 
-#include "Enter2.h"
-#include "WorkedExampleTexts.h"
+#include "wizard/Enter2.h"
+#include "tests/datafile/WorkedExampleTexts.h"
 
 struct TWizardInputs {
     QString icCount = WorkedExampleTexts().icCount;

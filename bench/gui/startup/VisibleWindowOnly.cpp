@@ -12,8 +12,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "CaptionPanel.h"
-#include "Fonts.h"
+#include "mainwindow/CaptionPanel.h"
+#include "platform/Fonts.h"
 
 int main(int argc, char** argv)
 {
