@@ -103,8 +103,8 @@ void THelpWindow::BuildControls()
     backButton_->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     forwardButton_ = AddButton(QStringLiteral("Вперёд"), QStringLiteral("К следующей странице"), QKeySequence::Forward);
     forwardButton_->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
-    largerButton_ = AddButton(QStringLiteral("Крупнее"), QStringLiteral("Крупнее текст"), QKeySequence::ZoomIn);
-    smallerButton_ = AddButton(QStringLiteral("Мельче"), QStringLiteral("Мельче текст"), QKeySequence::ZoomOut);
+    largerButton_ = AddButton(QStringLiteral("Крупнее"), QStringLiteral("Увеличить текст"), QKeySequence::ZoomIn);
+    smallerButton_ = AddButton(QStringLiteral("Мельче"), QStringLiteral("Уменьшить текст"), QKeySequence::ZoomOut);
     copyButton_ = AddButton(QStringLiteral("Копировать"), QStringLiteral("Копировать выделенный текст (Ctrl+C)"),
                             QKeySequence());
     copyButton_->setEnabled(false);

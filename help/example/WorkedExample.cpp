@@ -82,7 +82,7 @@ string InputData()
     return "<p>Данные: " + IntText(IcCount) + " ИС в корпусе " + ic.Name + " с " + IntText(ic.Pins) +
            " выводами (Мис = " + N(ic.Mass) + " г, lx = " + N(ic.SizeX) + ", ly = " + N(ic.SizeY) +
            ", tx = " + N(ic.PitchX) + ", ty = " + N(ic.PitchY) + " мм); «" +
-           ConstructionTypeNames[kFirstChoice + 1] + "», Нпп = " + N(BoardThickness) + " мм, dhя = " +
+           ConstructionTypeNames[kFirstChoice + 1] + "», Hпп = " + N(BoardThickness) + " мм, dhя = " +
            N(CellSpacing) + " мм, X1 = " + N(ic.MarginX) + " мм; соединитель " + connector.Name + " (" +
            N(connector.Mass) + " г, длина " + N(connector.Length) + ", высота " + N(connector.Height) +
            ", ширина " + N(connector.Width) + " мм); элемент контроля «" + control.Name + "» (" +
@@ -154,7 +154,7 @@ string BlockRows(const TLayoutVariant& v, const TBoardSides& board)
                       Eq("hя = 1.5 + " + N(BoardThickness) + " + " + N(tallest) + " = " + N(cellHeight)) + "; " +
                           Eq("Hя = " + N(cellHeight) + " + " + N(CellSpacing) + " = " + N(cellPitch)) + "; " +
                           Eq("Lп = " + N(cellPitch) + "·" + IntText(v.CellCount) + " = " + N(v.PackageL)) + "; " +
-                          Eq("Нп = Ly = " + N(v.PackageH)) + "; " +
+                          Eq("Hп = Ly = " + N(v.PackageH)) + "; " +
                           Eq("Bп = " + N(board.Lx) + " + 2·4 = " + N(v.PackageB)),
                       DimensionsText(v.PackageL, v.PackageH, v.PackageB));
     rows += Row("Внутри", "схема " + IntText(v.LayoutScheme) + ": " + InnerSizes(v),
