@@ -8,6 +8,7 @@
 #include "resources/artwork/Artwork.h"
 #include "help/HelpTopics.h"
 #include "design/Maindef.h"
+#include "design/WizardSteps.h"
 #include "PageHelp.h"
 #include "WizardFonts.h"
 #include "WizardTexts.h"
@@ -15,6 +16,7 @@
 namespace {
 
 constexpr QSize kClientSize{549, 373};
+static_assert(WizardStepCount == TEnterDlg::PageCount, "a name for every page");
 
 } // namespace
 
@@ -44,6 +46,16 @@ void TEnterDlg::BuildPages()
                            QSize(artwork::kSchemesWidth, artwork::kSchemesHeight));
     FormCreate();
     ConnectHandlers();
+    ShowStep(ui_.Notebook->currentIndex());
+}
+
+// The step is said in words, so a screen reader names it as the page changes.
+void TEnterDlg::ShowStep(int page)
+{
+    const QString title = QString::fromStdString(WizardStepTitle(page));
+    ui_.StepLabel->setText(title);
+    ui_.StepLabel->setAccessibleName(title);
+    ui_.Notebook->setAccessibleName(title);
 }
 
 void TEnterDlg::setVisible(bool visible)
@@ -58,6 +70,7 @@ void TEnterDlg::ConnectHandlers()
     connect(ui_.PriorBtn, &QPushButton::clicked, this, &TEnterDlg::PriorBtnClick);
     connect(ui_.NextBtn, &QPushButton::clicked, this, &TEnterDlg::NextBtnClick);
     connect(ui_.CancelBtn, &QPushButton::clicked, this, &TEnterDlg::CancelBtnClick);
+    connect(ui_.Notebook, &QStackedWidget::currentChanged, this, &TEnterDlg::ShowStep);
     connect(ui_.Pak1Combo, &QComboBox::currentIndexChanged, this, &TEnterDlg::Pak1ComboChange);
     connect(ui_.Button3, &QPushButton::clicked, this, &TEnterDlg::VariantsBtn);
     connect(ui_.CoeffBtn, &QPushButton::clicked, this, &TEnterDlg::CoeffBtnClick);

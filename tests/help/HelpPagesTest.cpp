@@ -11,6 +11,7 @@
 #include <map>
 
 #include "design/Maindef.h"
+#include "design/WizardSteps.h"
 #include "help/HelpPages.h"
 #include "help/HelpTopics.h"
 #include "HelpTestSupport.h"
@@ -143,6 +144,24 @@ TEST(HelpPages, TheHeldSpacingTheHelpExplainsIsTheOneTheWindowShows)
     const TReal40 held = ParseDecimal("7,3");
     EXPECT_TRUE(HelpPageHtml(QStringLiteral("window.html"))
                     .contains(QStringLiteral("7,3 показано как %1").arg(QString::fromStdString(PlainText(held)))));
+}
+
+} // namespace
+
+namespace {
+
+// The guide's sections on the wizard's pages carry the step indicator's words.
+TEST(HelpPages, TheGuideNamesEveryStepAsTheWizardDoes)
+{
+    const QString guide = HelpPageHtml(QStringLiteral("guide.html"));
+    for (int page = 0; page < WizardStepCount; ++page) {
+        const QString heading = QStringLiteral("<a name=\"page%1\">%2</a>")
+                                    .arg(page)
+                                    .arg(QString::fromStdString(WizardStepTitle(page)));
+        EXPECT_TRUE(guide.contains(heading)) << heading.toStdString();
+    }
+    for (const QString& page : HelpPageNames())
+        EXPECT_FALSE(HelpPageHtml(page).contains(QStringLiteral("<step"))) << page.toStdString();
 }
 
 } // namespace

@@ -212,10 +212,14 @@ TEST(RefusalSection, TheArithmeticMessagesInTheHelpAreThoseAStudentCanMeet)
         {4, TBlockDataInput::BoardThickness, "1.1E4932"},
         {4, TBlockDataInput::MarginX1, "1.1E4932"},
         {4, TBlockDataInput::ConnectorHeight, "1.1E4932"},
+        {5, TWeightsInput::Phi1, "1E4932"},
     };
     for (const TArithmeticCase& c : cases) {
         TPages pages;
         Put(pages, c.step, c.field, c.text);
+        if (c.step == 5) // the weights overflow only in their sum
+            for (const int32_t weight : {TWeightsInput::Phi2, TWeightsInput::Phi3})
+                Put(pages, 5, weight, c.text);
         int step = 0;
         const TPageCheck check = pages.LeaveForward(step);
         ASSERT_FALSE(check.accepted) << c.text;
