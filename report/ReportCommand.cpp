@@ -4,7 +4,9 @@
 #include <QFileInfo>
 #include <QPrinter>
 
+#include "help/HelpTopics.h"
 #include "ReportFile.h"
+#include "ReportHelp.h"
 #include "ReportLayout.h"
 #include "ReportPreview.h"
 #include "ReportSections.h"
@@ -34,6 +36,7 @@ void TReportCommand::Run(const TChartPage& chartPage)
         return;
     const TReportContent report = CollectReport(inputs_, student_, chartPage, QDate::currentDate());
     TReportPreview preview(Printer(), &window_);
+    OpenHelpOnF1(preview, platform_.help, HelpTopic::kReportPreview);
     QObject::connect(&preview, &TReportPreview::PaintRequested, &preview,
                      [&report](QPrinter* printer) { PaintReport(report, *printer); });
     QObject::connect(&preview, &TReportPreview::PrintRequested, &preview,

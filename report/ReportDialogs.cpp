@@ -2,12 +2,15 @@
 
 #include <QPrintDialog>
 
+#include "help/HelpTopics.h"
+#include "ReportHelp.h"
 #include "ReportPreview.h"
 #include "StudentDlg.h"
 
 bool QtReportDialogs::AskStudent(QWidget* parent, TStudent& student)
 {
     TStudentDlg dialog(student, parent);
+    OpenHelpOnF1(dialog, help_, HelpTopic::kReportStudent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     student = dialog.Student();

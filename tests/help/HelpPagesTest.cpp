@@ -128,7 +128,7 @@ TEST(HelpPages, EveryHeightSymbolIsWrittenWithTheLatinH)
 
 TEST(HelpPages, EveryContentsEntryReadsAsTheTitleOfItsSection)
 {
-    static const QRegularExpression entry(QStringLiteral("<a href=\"([a-z]+\\.html)#([a-z0-9]+)\">(.*?)</a>"));
+    static const QRegularExpression entry(QStringLiteral("<li><a href=\"([a-z]+\\.html)#([a-z0-9]+)\">(.*?)</a>"));
     int entries = 0;
     for (const QRegularExpressionMatch& link : entry.globalMatch(HelpPageHtml(ContentsUrl().fileName()))) {
         const QString heading = QStringLiteral("<a name=\"%1\">%2</a></h").arg(link.captured(2), link.captured(3));

@@ -263,14 +263,14 @@ TEST_F(HelpWindowTest, AMatchLostWhileTypingLosesItsHighlight)
 
 struct TSearchCase {
     const char* words;
-    std::set<QString> pages; // the pages the listed sections lie on
+    std::set<std::string> pages; // the pages the listed sections lie on
 };
 
 TEST_F(HelpWindowTest, SearchAcrossThePagesListsTheSectionsHoldingTheWords)
 {
     const TSearchCase cases[] = {
         {"уголков", {"formulas.html"}},
-        {"СПРАВОЧНИК", {"catalogue.html", "guide.html", "index.html", "window.html"}},
+        {"СПРАВОЧНИК", {"catalogue.html", "guide.html", "index.html", "report.html", "window.html"}},
         {"корпус уголков", {"formulas.html"}},
         {"уголков зюзюка", {}},
     };
@@ -279,9 +279,9 @@ TEST_F(HelpWindowTest, SearchAcrossThePagesListsTheSectionsHoldingTheWords)
         Window().SearchField().setText(QString::fromUtf8(c.words));
         QTest::keyClick(&Window().SearchField(), Qt::Key_Return);
         QListWidget& results = Window().SearchResults();
-        std::set<QString> pages;
+        std::set<std::string> pages;
         for (int row = 0; row < results.count(); ++row)
-            pages.insert(results.item(row)->data(Qt::UserRole).toUrl().fileName());
+            pages.insert(results.item(row)->data(Qt::UserRole).toUrl().fileName().toStdString());
         EXPECT_EQ(pages, c.pages) << c.words;
         EXPECT_EQ(results.isVisible(), !c.pages.empty()) << c.words;
     }

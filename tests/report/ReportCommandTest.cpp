@@ -12,6 +12,8 @@
 #include "design/Maindef.h"
 #include "chart/Pngr.h"
 #include "mainwindow/ResultTexts.h"
+#include "help/HelpTopics.h"
+#include "report/ReportHelp.h"
 #include "report/StudentDlg.h"
 #include "ReportTestSupport.h"
 
@@ -266,6 +268,35 @@ TEST_F(ReportCommand, LeavesTheWorkAsItWas)
     form->ReportBtnClick();
     EXPECT_EQ(fake.boxes.shown.size(), 1u) << "the failed save";
     EXPECT_TRUE(ShownWork(*form) == before);
+}
+
+} // namespace
+
+namespace {
+
+// F1 in the preview and in the dialog of name and group opens the help's
+// section on that window.
+TEST_F(ReportCommand, F1InTheReportsWindowsOpensTheirSectionsOfTheHelp)
+{
+    FinishWorkedExample();
+    dialogs.inPreview = [](TReportPreview& preview) {
+        preview.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+        QTest::keyClick(&preview, Qt::Key_F1);
+        preview.CloseBtn->click();
+    };
+    form->ReportBtnClick();
+    ASSERT_FALSE(fake.help.topics.isEmpty());
+    EXPECT_EQ(fake.help.topics.last(), QString::fromLatin1(HelpTopic::kReportPreview));
+
+    TStudentDlg student(TStudent{}, form.get());
+    OpenHelpOnF1(student, fake.help, HelpTopic::kReportStudent);
+    student.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&student));
+    QTest::keyClick(student.NameEdit, Qt::Key_F1);
+    EXPECT_EQ(fake.help.topics.last(), QString::fromLatin1(HelpTopic::kReportStudent));
+    EXPECT_EQ(TopicUrl(QString::fromLatin1(HelpTopic::kReportStudent)).toString(),
+              QStringLiteral("qrc:/help/report.html#student"));
 }
 
 } // namespace
