@@ -52,8 +52,13 @@ string Eq(const string& text)
     return "<span class=\"eq\">" + text + "</span>";
 }
 
-string Row(const string& quantity, const string& derivation, const string& shown)
+// Each equation of a row starts a line of its own, so that none is broken
+// where the column wraps.
+string Row(const string& quantity, string derivation, const string& shown)
 {
+    const string between = "; <span";
+    for (size_t at = derivation.find(between); at != string::npos; at = derivation.find(between, at))
+        derivation.replace(at, between.size(), ";<br>\n<span");
     return "<tr><td>" + quantity + "</td><td>" + derivation + "</td><td>" + shown + "</td></tr>\n";
 }
 
@@ -70,7 +75,7 @@ string CountDerivation(const string& name, const string& freeLength, long double
     string text = Eq(name + " = [" + freeLength + "/" + N(pitch) + "] + 1 = [" + N(free) + "/" + N(pitch) + "] + 1 = " +
                      whole + " + 1 = " + IntText(count));
     if (ExactText(quotient) != whole)
-        text += ", где " + Eq(N(free) + "/" + N(pitch) + Result(quotient));
+        text += ",<br>\nгде " + Eq(N(free) + "/" + N(pitch) + Result(quotient));
     return text;
 }
 
