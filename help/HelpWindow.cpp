@@ -341,6 +341,9 @@ bool THelpWindow::Find(bool backward, bool fromSelectionStart)
     const QString text = findField_->text();
     if (text.isEmpty()) {
         findResult_->clear();
+        QTextCursor none = browser_->textCursor();
+        none.clearSelection();
+        browser_->setTextCursor(none);
         return false;
     }
     const QTextDocument::FindFlags flags = backward ? QTextDocument::FindBackward : QTextDocument::FindFlags();

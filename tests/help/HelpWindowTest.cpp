@@ -259,6 +259,10 @@ TEST_F(HelpWindowTest, AMatchLostWhileTypingLosesItsHighlight)
     QTest::keyClick(&Window().FindField(), Qt::Key_Backspace);
     QTest::keyClick(&Window().FindField(), Qt::Key_Backspace);
     EXPECT_EQ(Window().Browser().textCursor().selectedText(), "Nx") << "found again where it stood";
+    Window().FindField().clear();
+    QTest::keyClicks(&Window().FindField(), QStringLiteral("N"));
+    QTest::keyClick(&Window().FindField(), Qt::Key_Backspace);
+    EXPECT_FALSE(Window().Browser().textCursor().hasSelection()) << "nothing sought, nothing highlighted";
 }
 
 struct TSearchCase {
