@@ -154,8 +154,8 @@ void THelpWindow::BuildControls()
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(commands);
-    BuildFinding();
-    BuildSearching();
+    BuildFinding(*layout);
+    BuildSearching(*layout);
 
     browser_ = new THelpBrowser(this);
     browser_->setObjectName(QStringLiteral("HelpPage"));
@@ -164,7 +164,7 @@ void THelpWindow::BuildControls()
     layout->addWidget(browser_, 1);
 }
 
-void THelpWindow::BuildFinding()
+void THelpWindow::BuildFinding(QVBoxLayout& layout)
 {
     findField_ = new QLineEdit(this);
     findField_->setObjectName(QStringLiteral("FindField"));
@@ -191,10 +191,10 @@ void THelpWindow::BuildFinding()
     finding->addWidget(findPreviousButton_);
     finding->addWidget(findNextButton_);
     finding->addWidget(findResult_);
-    static_cast<QVBoxLayout*>(layout())->addLayout(finding);
+    layout.addLayout(finding);
 }
 
-void THelpWindow::BuildSearching()
+void THelpWindow::BuildSearching(QVBoxLayout& layout)
 {
     searchField_ = new QLineEdit(this);
     searchField_->setObjectName(QStringLiteral("SearchField"));
@@ -221,9 +221,8 @@ void THelpWindow::BuildSearching()
     searching->addWidget(searchField_, 1);
     searching->addWidget(searchButton_);
     searching->addWidget(searchResult_);
-    auto* layout = static_cast<QVBoxLayout*>(this->layout());
-    layout->addLayout(searching);
-    layout->addWidget(searchResults_);
+    layout.addLayout(searching);
+    layout.addWidget(searchResults_);
 }
 
 void THelpWindow::ConnectControls()

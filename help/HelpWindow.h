@@ -17,6 +17,7 @@ class QListWidget;
 class QListWidgetItem;
 class QPrinter;
 class QToolButton;
+class QVBoxLayout;
 
 class THelpBrowser;
 
@@ -67,8 +68,8 @@ private:
     QToolButton* AddButton(const QString& text, const QString& hint, const QKeySequence& key,
                            const QString& label = {});
     void FocusFindField();
-    void BuildFinding();
-    void BuildSearching();
+    void BuildFinding(QVBoxLayout& layout);
+    void BuildSearching(QVBoxLayout& layout);
     bool Find(bool backward, bool fromSelectionStart);
     void FindAsTyped();
     void ShowFindResult(bool found);
