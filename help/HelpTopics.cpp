@@ -28,8 +28,6 @@ constexpr std::array kTopics{
     THelpTopic{HelpTopic::kFormulaQuality, "formulas.html", "quality"},
     THelpTopic{HelpTopic::kReportStudent, "report.html", "student"},
     THelpTopic{HelpTopic::kReportPreview, "report.html", "preview"},
-    THelpTopic{HelpTopic::kDataFiles, "files.html", "files"},
-    THelpTopic{HelpTopic::kRecovery, "files.html", "recovery"},
 };
 
 } // namespace

@@ -39,9 +39,6 @@ inline constexpr char kFormulaQuality[] = "IDH_FORMULA_QUALITY";
 // The report's windows: the dialog of name and group, and the print preview.
 inline constexpr char kReportStudent[] = "IDH_REPORT_STUDENT";
 inline constexpr char kReportPreview[] = "IDH_REPORT_PREVIEW";
-// The data files and the recovery of unsaved inputs.
-inline constexpr char kDataFiles[] = "IDH_DATA_FILES";
-inline constexpr char kRecovery[] = "IDH_RECOVERY";
 
 } // namespace HelpTopic
 
