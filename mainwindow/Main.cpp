@@ -354,7 +354,7 @@ void TMainForm::ShowResults()
     shown_ = TResultsSnapshot::Take(HandOffFields().toStdString());
     // A derivation on view would explain numbers no longer in the table.
     CloseDerivation();
-    report_.KeepInputs(enterDlg_->Form());
+    report_.KeepInputs(enterDlg_->InputRecord());
     ResultsReady = true;
     BuildTables();
 }
@@ -439,9 +439,9 @@ void TMainForm::closeEvent(QCloseEvent* event)
 
 QString TMainForm::HandOffFields() const
 {
-    const Ui::TEnterDlg& wizard = enterDlg_->Form();
-    return HandOffText({wizard.N1Edit->text(), wizard.Phi1Edit->text(), wizard.Phi2Edit->text(),
-                        wizard.Phi3Edit->text(), wizard.Phi8Edit->text()});
+    const TInputTexts fields = enterDlg_->FieldTexts();
+    return HandOffText({fields.icCount, fields.weightMass, fields.weightVolume, fields.weightFailureRate,
+                        fields.weightCost});
 }
 
 // The text waits on the clipboard either way. When the next program has not
@@ -463,7 +463,7 @@ void TMainForm::ReportBtnClick()
 {
     if (ui.ReportBtn->isHidden())
         return;
-    report_.Run(*ui.ChartPage);
+    report_.Run(*ui.ChartPage, ShownTables());
 }
 
 void TMainForm::NotebookChange()
@@ -549,6 +549,26 @@ void TMainForm::RefreshChart()
 std::string TMainForm::ResultCellText(int column, int row) const
 {
     return grid_ != nullptr ? grid_->Cell(column, row).toStdString() : std::string();
+}
+
+TShownTables TMainForm::ShownTables() const
+{
+    TShownTables tables;
+    if (grid_ != nullptr && grid_->RowCount() > 0) {
+        for (int c = 0; c < grid_->ColumnCount(); ++c)
+            tables.headings << grid_->Cell(c, 0);
+        for (int r = 1; r < grid_->RowCount(); ++r) {
+            QStringList row;
+            for (int c = 0; c < grid_->ColumnCount(); ++c)
+                row << grid_->Cell(c, r);
+            tables.rows.push_back(row);
+        }
+    }
+    if (grid2_ != nullptr) {
+        for (int r = 0; r < grid2_->RowCount(); ++r)
+            tables.reference.emplace_back(grid2_->Cell(0, r), grid2_->Cell(1, r));
+    }
+    return tables;
 }
 
 bool TMainForm::event(QEvent* event)

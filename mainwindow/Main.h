@@ -81,6 +81,8 @@ public:
     // What the results table shows in a cell: row 0 holds the headings, column 0
     // the variant numbers; empty for a cell never written.
     std::string ResultCellText(int column, int row) const;
+    // Both tables as they are shown, for the report; empty while not made.
+    TShownTables ShownTables() const;
 
     // «Отчёт...» with its dialogs.
     TReportCommand& Report() { return report_; }

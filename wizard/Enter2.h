@@ -11,6 +11,7 @@
 #include "design/InputChecks.h"
 #include "datafile/InputTexts.h"
 #include "platform/Platform.h"
+#include "InputRecord.h"
 #include "ui_EnterDlg.h"
 
 class QComboBox;
@@ -39,6 +40,9 @@ public:
     // putting a whole set of them in place.
     TInputTexts FieldTexts();
     void SetFieldTexts(const TInputTexts& texts);
+    // The data pages as the run that gave the results left them, each input
+    // with its label.
+    TWizardRecord InputRecord();
 
     // The seven pages with their controls. They are built when first needed,
     // when the wizard is first shown or one of its controls is first reached:
