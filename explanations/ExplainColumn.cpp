@@ -2,37 +2,37 @@
 
 #include "design/Maindef.h"
 
-void ExplainColumn(int column, int k, const LineSink& AppendCalcLine, const CellTextSource& ResultCellText)
+void ExplainColumn(int column, int k, const LineSink& writeLine, const CellTextSource& shownCell)
 {
     if (k < 1 || k > VariantCount)
         return;
     switch (column) {
     case 4:
-        ExplainNx(AppendCalcLine, k);
+        ExplainNx(writeLine, k);
         break;
     case 5:
-        ExplainNy(AppendCalcLine, k);
+        ExplainNy(writeLine, k);
         break;
     case 6:
-        ExplainCellCount(AppendCalcLine, k);
+        ExplainCellCount(writeLine, k);
         break;
     case 7:
-        ExplainPackageSize(AppendCalcLine, ResultCellText, k);
+        ExplainPackageSize(writeLine, shownCell, k);
         break;
     case 8:
-        ExplainInnerSize(AppendCalcLine, k);
+        ExplainInnerSize(writeLine, k);
         break;
     case 10:
-        ExplainMass(AppendCalcLine, k);
+        ExplainMass(writeLine, k);
         break;
     case 11:
-        ExplainVolume(AppendCalcLine, k);
+        ExplainVolume(writeLine, k);
         break;
     case 12:
-        ExplainFailureIntensity(AppendCalcLine, k);
+        ExplainFailureIntensity(writeLine, k);
         break;
     case 13:
-        ExplainQuality(AppendCalcLine, ResultCellText, k);
+        ExplainQuality(writeLine, shownCell, k);
         break;
     default:
         // The variant number and the columns of the inputs have no derivation.
