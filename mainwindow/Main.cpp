@@ -17,7 +17,7 @@
 #include "help/HelpTopics.h"
 #include "design/Maindef.h"
 #include "NextProgram.h"
-#include "platform/QtPlatform.h"
+#include "platform/Captions.h"
 #include "ResultTexts.h"
 #include "ResultsCellDelegate.h"
 

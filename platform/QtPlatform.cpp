@@ -16,17 +16,9 @@
 #include <QTemporaryFile>
 #include <QUrl>
 
+#include "Captions.h"
 #include "help/HelpTopics.h"
 #include "help/HelpWindow.h"
-
-QString NormalizeLineBreaks(const QString& text)
-{
-    QString result = text;
-    result.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
-    result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    result.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return result;
-}
 
 namespace {
 

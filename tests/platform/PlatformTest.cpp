@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/FakePlatform.h"
+#include "platform/Captions.h"
 #include "platform/QtPlatform.h"
 
 namespace {
