@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "Enter2.h"
+#include "platform/Captions.h"
 
 namespace {
 
@@ -48,18 +49,6 @@ constexpr std::array<std::pair<TEditOf, TTextOf>, 22> kEdits{{
     {&Ui::TEnterDlg::Phi3Edit, &TInputTexts::weightFailureRate},
     {&Ui::TEnterDlg::Phi8Edit, &TInputTexts::weightCost},
 }};
-
-// "&&" stands for one ampersand; a single one marks the mnemonic letter.
-QString WithoutMnemonic(const QString& text)
-{
-    QString plain;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
-            ++i;
-        plain += text[i];
-    }
-    return plain;
-}
 
 // The label whose buddy the input is, with the title of the group around the
 // input before it: "Размер ИС: пo оси X, мм".
