@@ -3,6 +3,7 @@
 #include "Derivations.h"
 
 #include "DerivationText.h"
+#include "design/ResultColumns.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ void ExplainPackageSize(const LineSink& writeLine, const CellTextSource& shownCe
                    " = " + PlainText(cellHeight) + " мм.");
     writeLine("Hя = " + PlainText(cellHeight) + "+" + PlainText(spacing) +
                    " = " + PlainText(cellPitch) + " мм.");
-    writeLine("Lп = " + PlainText(cellPitch) + "*" + shownCell(6, k) +
+    writeLine("Lп = " + PlainText(cellPitch) + "*" + shownCell(ResultColumn::CellCount, k) +
                    " = " + F10(variant.PackageL) + " мм.");
     writeLine("Нп = Ly, Ly - размер ПП по оси Y");
     writeLine("Нп = " + F10(variant.PackageH) + " мм.");

@@ -1,37 +1,38 @@
 #include "Derivations.h"
 
 #include "design/Maindef.h"
+#include "design/ResultColumns.h"
 
 void ExplainColumn(int column, int k, const LineSink& writeLine, const CellTextSource& shownCell)
 {
     if (k < 1 || k > VariantCount)
         return;
     switch (column) {
-    case 4:
+    case ResultColumn::Nx:
         ExplainNx(writeLine, k);
         break;
-    case 5:
+    case ResultColumn::Ny:
         ExplainNy(writeLine, k);
         break;
-    case 6:
+    case ResultColumn::CellCount:
         ExplainCellCount(writeLine, k);
         break;
-    case 7:
+    case ResultColumn::Package:
         ExplainPackageSize(writeLine, shownCell, k);
         break;
-    case 8:
+    case ResultColumn::InnerSize:
         ExplainInnerSize(writeLine, k);
         break;
-    case 10:
+    case ResultColumn::Mass:
         ExplainMass(writeLine, k);
         break;
-    case 11:
+    case ResultColumn::Volume:
         ExplainVolume(writeLine, k);
         break;
-    case 12:
+    case ResultColumn::FailureIntensity:
         ExplainFailureIntensity(writeLine, k);
         break;
-    case 13:
+    case ResultColumn::Quality:
         ExplainQuality(writeLine, shownCell, k);
         break;
     default:

@@ -4,13 +4,11 @@
 #include "Derivations.h"
 
 #include "DerivationText.h"
+#include "design/ResultColumns.h"
 
 namespace {
 
 constexpr std::size_t FieldWidth = 10;
-constexpr int MassColumn = 10;
-constexpr int VolumeColumn = 11;
-constexpr int FailureIntensityColumn = 12;
 
 std::string F4(long double value)
 {
@@ -31,8 +29,8 @@ void ExplainQuality(const LineSink& writeLine, const CellTextSource& shownCell, 
     writeLine("Матрица показателей для каждого варианта:");
     writeLine("№     Масса     Объём  инт.отказов");
     for (int r = 1; r <= VariantCount; ++r) {
-        writeLine(explain::RowNumberText(r) + Field(shownCell(MassColumn, r)) +
-                       Field(shownCell(VolumeColumn, r)) + Field(shownCell(FailureIntensityColumn, r)));
+        writeLine(explain::RowNumberText(r) + Field(shownCell(ResultColumn::Mass, r)) +
+                       Field(shownCell(ResultColumn::Volume, r)) + Field(shownCell(ResultColumn::FailureIntensity, r)));
     }
     writeLine("");
     writeLine("Матрица нормированных параметров:");

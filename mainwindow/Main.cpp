@@ -16,6 +16,7 @@
 #include "platform/Fonts.h"
 #include "help/HelpTopics.h"
 #include "design/Maindef.h"
+#include "design/ResultColumns.h"
 #include "NextProgram.h"
 #include "platform/Captions.h"
 #include "ResultTexts.h"
@@ -64,23 +65,23 @@ void PlaceGrid(QWidget& grid, QSize size, QSize notebookClient, QSize gridPanel)
 const char* FormulaTopic(int column)
 {
     switch (column) {
-    case 4:
+    case ResultColumn::Nx:
         return HelpTopic::kFormulaNx;
-    case 5:
+    case ResultColumn::Ny:
         return HelpTopic::kFormulaNy;
-    case 6:
+    case ResultColumn::CellCount:
         return HelpTopic::kFormulaCellCount;
-    case 7:
+    case ResultColumn::Package:
         return HelpTopic::kFormulaPackage;
-    case 8:
+    case ResultColumn::InnerSize:
         return HelpTopic::kFormulaInnerSize;
-    case 10:
+    case ResultColumn::Mass:
         return HelpTopic::kFormulaMass;
-    case 11:
+    case ResultColumn::Volume:
         return HelpTopic::kFormulaVolume;
-    case 12:
+    case ResultColumn::FailureIntensity:
         return HelpTopic::kFormulaFailureIntensity;
-    case 13:
+    case ResultColumn::Quality:
         return HelpTopic::kFormulaQuality;
     default:
         return HelpTopic::kFormulas;
@@ -509,12 +510,12 @@ void TMainForm::AnswerCell(const TGridCell& cell)
     if (cell.column < 0 || cell.row < 1)
         return;
     switch (cell.column) {
-    case 1:
-    case 2:
-    case 3:
+    case ResultColumn::Scheme:
+    case ResultColumn::Connector:
+    case ResultColumn::BoardSize:
         AnswerInputColumn(QStringLiteral("Параметр задается пользователем"));
         return;
-    case 9:
+    case ResultColumn::Housing:
         AnswerInputColumn(QStringLiteral("Корпус выбирается программой по размерам\n\rвнутреннего объема блока"));
         return;
     default:
