@@ -1,5 +1,6 @@
 #include "Main.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QApplication>
 #include <QCoreApplication>
@@ -17,6 +18,7 @@
 #include "help/HelpTopics.h"
 #include "design/Maindef.h"
 #include "design/ResultColumns.h"
+#include "CommandButton.h"
 #include "NextProgram.h"
 #include "platform/Captions.h"
 #include "ResultTexts.h"
@@ -93,10 +95,26 @@ const char* FormulaTopic(int column)
 TMainForm::TMainForm(Platform& platform, QWidget* parent) : QMainWindow(parent), platform_(platform)
 {
     ui.setupUi(this);
+    SetUpCommands();
     SetUpControls();
     SetUpKeys();
     ConnectHandlers();
     FormCreate();
+}
+
+// The panel's buttons follow the window's commands. A command not on offer
+// takes no key either: its action is hidden or disabled with its button.
+void TMainForm::SetUpCommands()
+{
+    const std::pair<QPushButton*, QAction*> commands[] = {
+        {ui.EnterBtn, ui.EnterAction}, {ui.DaleeBtn, ui.DaleeAction}, {ui.ReportBtn, ui.ReportAction},
+        {ui.OpenBtn, ui.OpenAction},   {ui.SaveBtn, ui.SaveAction},   {ui.HelpBtn, ui.HelpAction},
+        {ui.ExitBtn, ui.ExitAction},
+    };
+    for (const auto& [button, action] : commands) {
+        FollowAction(*button, *action);
+        addAction(action);
+    }
 }
 
 void TMainForm::SetUpControls()
@@ -122,8 +140,8 @@ void TMainForm::SetUpControls()
     ui.GridPanel->SetCaption(QStringLiteral("Для выполнения работы нажмите кнопку \"Начать\""));
 
     // Hidden until results exist.
-    ui.DaleeBtn->hide();
-    ui.ReportBtn->hide();
+    ui.DaleeAction->setVisible(false);
+    ui.ReportAction->setVisible(false);
     // Enter presses the command that has the focus, as Space does.
     for (QPushButton* command : {ui.EnterBtn, ui.DaleeBtn, ui.ExitBtn, ui.Best1Btn})
         command->setAutoDefault(true);
@@ -139,11 +157,12 @@ void TMainForm::SetUpControls()
 
 // Ctrl+Tab and Ctrl+PgDn turn to the next page, with Shift or PgUp to the one
 // before, whichever control has the focus: the package list and the count spins
-// would take these keys for themselves. F6 turns to the calculation window, F1
-// opens the guide. These keys belong to this window's controls only: as a window
-// shortcut they would also answer in the calculation window, a tool window of
-// this one, and clash with its own. The commands' keys (Ctrl+O, Ctrl+S, Ctrl+P)
-// are the whole window's; while the wizard runs, the main window takes no keys.
+// would take these keys for themselves. F6 turns to the calculation window.
+// These keys, and F1 of «Справка», belong to this window's controls only: as a
+// window shortcut they would also answer in the calculation window, a tool
+// window of this one, and clash with its own. The other commands' keys (Ctrl+O,
+// Ctrl+S, Ctrl+P) are the whole window's; while the wizard runs, the main window
+// takes no keys.
 void TMainForm::SetUpKeys()
 {
     const auto addKey = [this](const QKeySequence& key, auto action) {
@@ -165,14 +184,6 @@ void TMainForm::SetUpKeys()
                 calcBoard_->BringToFront();
         });
     }
-    addKey(QKeySequence(Qt::Key_F1), &TMainForm::HelpKeyPress);
-
-    const auto pressedBy = [this](const QKeySequence& key, QPushButton* command) {
-        connect(new QShortcut(key, this), &QShortcut::activated, command, &QPushButton::click);
-    };
-    pressedBy(QKeySequence(Qt::CTRL | Qt::Key_O), ui.OpenBtn);
-    pressedBy(QKeySequence(Qt::CTRL | Qt::Key_S), ui.SaveBtn);
-    pressedBy(QKeySequence::Print, ui.ReportBtn);
 }
 
 void TMainForm::TurnPage(int step)
@@ -260,12 +271,13 @@ void TMainForm::SetUpReferenceGrid()
 
 void TMainForm::ConnectHandlers()
 {
-    connect(ui.EnterBtn, &QPushButton::clicked, this, &TMainForm::EnterBtnClick);
-    connect(ui.OpenBtn, &QPushButton::clicked, this, &TMainForm::OpenBtnClick);
-    connect(ui.SaveBtn, &QPushButton::clicked, this, &TMainForm::SaveBtnClick);
-    connect(ui.ExitBtn, &QPushButton::clicked, this, &TMainForm::ExitBtnClick);
-    connect(ui.DaleeBtn, &QPushButton::clicked, this, &TMainForm::DaleeBtnClick);
-    connect(ui.ReportBtn, &QPushButton::clicked, this, &TMainForm::ReportBtnClick);
+    connect(ui.EnterAction, &QAction::triggered, this, &TMainForm::EnterBtnClick);
+    connect(ui.OpenAction, &QAction::triggered, this, &TMainForm::OpenBtnClick);
+    connect(ui.SaveAction, &QAction::triggered, this, &TMainForm::SaveBtnClick);
+    connect(ui.ExitAction, &QAction::triggered, this, &TMainForm::ExitBtnClick);
+    connect(ui.DaleeAction, &QAction::triggered, this, &TMainForm::DaleeBtnClick);
+    connect(ui.ReportAction, &QAction::triggered, this, &TMainForm::ReportBtnClick);
+    connect(ui.HelpAction, &QAction::triggered, this, &TMainForm::HelpKeyPress);
     connect(ui.Best1Btn, &QPushButton::clicked, this, &TMainForm::Best1BtnClick);
     connect(ui.Notebook, &QTabWidget::currentChanged, this, &TMainForm::NotebookChange);
     connect(ui.ChartPage, &TChartPage::PakComboChanged, this, &TMainForm::PakComboChange);
@@ -372,8 +384,8 @@ void TMainForm::BuildTables()
     FillReferenceGrid();
     Grid2().show();
 
-    ui.DaleeBtn->show();
-    ui.ReportBtn->show();
+    ui.DaleeAction->setVisible(true);
+    ui.ReportAction->setVisible(true);
     ui.Best1Btn->setEnabled(true);
     ui.Notebook->setCurrentIndex(ResultsPageIndex);
     Grid().setFocus();
@@ -459,11 +471,8 @@ void TMainForm::DaleeBtnClick()
     CloseWithoutQuestion();
 }
 
-// Ctrl+P as well: nothing while the command is hidden, before the first results.
 void TMainForm::ReportBtnClick()
 {
-    if (ui.ReportBtn->isHidden())
-        return;
     report_.Run(*ui.ChartPage, ShownTables());
 }
 

@@ -102,15 +102,30 @@ TEST_F(MainFormTest, ControlsStandWhereTheyWereDesignedWithTheirFontsAndHints)
     EXPECT_EQ(ui().GridPanel->CaptionColor(), QColor(0, 0, 255));
 }
 
+// «Справка» continues the column of commands below «Сохранить...», as wide as
+// they are, with its key F1 and its hint.
+TEST_F(MainFormTest, TheHelpCommandStandsBelowSaveWithItsKeyAndHint)
+{
+    const QPushButton& help = *ui().HelpBtn;
+    EXPECT_EQ(help.geometry(), QRect(14, 352, 110, 33));
+    EXPECT_EQ(help.text(), QStringLiteral("С&правка"));
+    EXPECT_EQ(help.accessibleName(), QStringLiteral("Справка"));
+    EXPECT_FALSE(help.toolTip().isEmpty());
+    EXPECT_EQ(help.accessibleDescription(), help.toolTip());
+    EXPECT_TRUE(help.autoDefault());
+    EXPECT_EQ(ui().HelpAction->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_FALSE(help.isHidden());
+}
+
 TEST_F(MainFormTest, EveryControlHasAnAccessibleNameAndTheTabOrderFollowsTheWindow)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{ui().EnterBtn, ui().DaleeBtn, ui().ReportBtn, ui().OpenBtn,
-                                                      ui().SaveBtn, ui().ExitBtn, ui().Notebook, ui().Best1Btn,
+                                                      ui().SaveBtn, ui().HelpBtn, ui().ExitBtn, ui().Notebook, ui().Best1Btn,
                                                       &form->Grid(), &form->Grid2(), ui().PaintBox1})
         EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
 
     const std::vector<QWidget*> order{ui().EnterBtn, ui().DaleeBtn, ui().ReportBtn, ui().OpenBtn, ui().SaveBtn,
-                                      ui().ExitBtn, ui().Notebook, ui().Best1Btn, &form->Grid(), ui().ChartPage->YSpin, ui().ChartPage->XSpin,
+                                      ui().HelpBtn, ui().ExitBtn, ui().Notebook, ui().Best1Btn, &form->Grid(), ui().ChartPage->YSpin, ui().ChartPage->XSpin,
                                       ui().ChartPage->PakCombo, &form->Grid2()};
     const std::vector<int> places = FocusChainPlaces(ui().EnterBtn, order);
     for (size_t i = 0; i < order.size(); ++i)
@@ -128,8 +143,8 @@ TEST_F(MainFormTest, TheTabKeyVisitsEveryCommandAndEachTableOnce)
         int page;
         std::vector<QWidget*> stops;
     };
-    const std::vector<QWidget*> commands{ui().EnterBtn, ui().DaleeBtn, ui().ReportBtn, ui().OpenBtn,
-                                         ui().SaveBtn, ui().ExitBtn, ui().Notebook->tabBar()};
+    const std::vector<QWidget*> commands{ui().EnterBtn, ui().DaleeBtn, ui().ReportBtn,          ui().OpenBtn,
+                                         ui().SaveBtn,  ui().HelpBtn,  ui().ExitBtn, ui().Notebook->tabBar()};
     const auto then = [&](std::initializer_list<QWidget*> page) {
         std::vector<QWidget*> stops = commands;
         stops.insert(stops.end(), page);
