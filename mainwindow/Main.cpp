@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetrics>

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "Enter2.h"
+#include "EnterDlgForm.h"
 #include "platform/Captions.h"
 
 namespace {
