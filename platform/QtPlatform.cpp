@@ -17,6 +17,7 @@
 #include <QUrl>
 
 #include "Captions.h"
+#include "QtTranslations.h"
 #include "help/HelpTopics.h"
 #include "help/HelpWindow.h"
 
@@ -25,6 +26,7 @@ namespace {
 QMessageBox::StandardButton ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                     const QString& text, QMessageBox::StandardButtons buttons)
 {
+    InstallQtTranslations();
     QMessageBox box(icon, title, NormalizeLineBreaks(text), buttons, parent);
     box.setTextFormat(Qt::PlainText);
     if (QAbstractButton* yes = box.button(QMessageBox::Yes))
@@ -65,6 +67,7 @@ void QtMessageBoxes::Beep()
 QString QtFileDialogs::OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
                                     const QString& filter)
 {
+    InstallQtTranslations();
     return QFileDialog::getOpenFileName(parent, caption, folder, filter);
 }
 
@@ -74,6 +77,7 @@ QString QtFileDialogs::OpenFileName(QWidget* parent, const QString& caption, con
 QString QtFileDialogs::SaveFileName(QWidget* parent, const QString& caption, const QString& proposal,
                                     const QString& filter)
 {
+    InstallQtTranslations();
     QFileDialog dialog(parent, caption, proposal, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     const QRegularExpressionMatch extension = QRegularExpression(QStringLiteral(R"(\*\.(\w+))")).match(filter);
@@ -236,8 +240,10 @@ QtHelpViewer::~QtHelpViewer() = default;
 
 THelpWindow& QtHelpViewer::Window()
 {
-    if (window_ == nullptr)
+    if (window_ == nullptr) {
+        InstallQtTranslations();
         window_ = std::make_unique<THelpWindow>();
+    }
     return *window_;
 }
 

@@ -9,6 +9,7 @@
 #include "resources/artwork/Artwork.h"
 #include "help/HelpTopics.h"
 #include "design/Maindef.h"
+#include "platform/QtTranslations.h"
 #include "PageHelp.h"
 #include "WizardFonts.h"
 #include "WizardTexts.h"
@@ -41,6 +42,8 @@ Ui::TEnterDlg& TEnterDlg::Form()
 void TEnterDlg::BuildPages()
 {
     pagesBuilt_ = true;
+    // The fields' context menus are Qt's own.
+    InstallQtTranslations();
     ui_->setupUi(this);
     ApplyWizardFonts(*ui_, *this);
     ui_->Image1->SetArtwork(QString::fromLatin1(artwork::kSchemesPicture),

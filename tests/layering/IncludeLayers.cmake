@@ -3,9 +3,9 @@
 # From low to high: design < datafile < platform < resources < help <
 # platform's Qt implementations < chart < wizard < explanations < report <
 # mainwindow. The platform folder holds two libraries: its interfaces, fonts,
-# focus frames and caption rules stand low, for every window to use; the Qt
-# services (QtPlatform, QtTranslations) open the help window and so stand
-# above help. The teacher's tool stands at the top beside the program: it may
+# focus frames, caption rules and Qt's translations stand low, for every
+# window to use; the Qt services (QtPlatform) open the help window and so
+# stand above help. The teacher's tool stands at the top beside the program: it may
 # include the design core, the data files, the derivations and the results
 # table's texts, and nothing of the program includes it. tests/, bench/ and
 # fuzz/ stand above everything and are not read.
@@ -19,7 +19,7 @@ set(teacher_may_include "^(design|datafile)/" "^explanations/(Derivations|Deriva
 
 # The layer of a file by its path from the root; empty for a file outside them.
 function(layer_of path out)
-  if(path MATCHES "^platform/(QtPlatform|QtTranslations)\\.")
+  if(path MATCHES "^platform/QtPlatform\\.")
     set(${out} platform-qt PARENT_SCOPE)
   elseif(path MATCHES "^(tests|bench|fuzz)/")
     set(${out} above PARENT_SCOPE)
