@@ -117,6 +117,21 @@ TEST_F(MainFormTest, TheHelpCommandStandsBelowSaveWithItsKeyAndHint)
     EXPECT_FALSE(help.isHidden());
 }
 
+// The window as designed, which a restored window takes, shows each command
+// of the left panel whole, clear of the others, «Выход» last.
+TEST_F(MainFormTest, TheDesignedWindowShowsEveryCommandClearOfTheOthers)
+{
+    TMainForm designed(fake.platform);
+    designed.show();
+    QCoreApplication::processEvents();
+    const std::vector<QPushButton*> commands{designed.ui.EnterBtn, designed.ui.DaleeBtn, designed.ui.ReportBtn,
+                                             designed.ui.OpenBtn,  designed.ui.SaveBtn,  designed.ui.HelpBtn,
+                                             designed.ui.ExitBtn};
+    for (size_t i = 0; i + 1 < commands.size(); ++i)
+        EXPECT_LT(commands[i]->geometry().bottom(), commands[i + 1]->y()) << commands[i]->objectName().toStdString();
+    EXPECT_LE(designed.ui.ExitBtn->geometry().bottom(), designed.ui.Panel->height());
+}
+
 TEST_F(MainFormTest, EveryControlHasAnAccessibleNameAndTheTabOrderFollowsTheWindow)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{ui().EnterBtn, ui().DaleeBtn, ui().ReportBtn, ui().OpenBtn,
