@@ -24,6 +24,7 @@
 #include "HelpBrowser.h"
 #include "HelpSearch.h"
 #include "HelpTopics.h"
+#include "platform/Captions.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ QToolButton* THelpWindow::AddButton(const QString& text, const QString& hint, co
     auto* button = new QToolButton(this);
     // Before the shortcut: a button's text sets its shortcut to the text's mnemonic.
     button->setText(label.isEmpty() ? text : label);
-    button->setAccessibleName(QString(text).remove(QLatin1Char('&')));
+    button->setAccessibleName(WithoutMnemonic(text));
     const QString keyText = key.toString(QKeySequence::NativeText);
     const QString tip = keyText.isEmpty() ? hint : hint + QStringLiteral(" (") + keyText + QLatin1Char(')');
     button->setToolTip(tip);

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QPrinter>
 
+#include <utility>
+
 #include "help/HelpTopics.h"
 #include "ReportFile.h"
 #include "ReportHelp.h"
@@ -15,9 +17,9 @@ TReportCommand::TReportCommand(Platform& platform, QWidget& window) : platform_(
 
 TReportCommand::~TReportCommand() = default;
 
-void TReportCommand::KeepInputs(const Ui::TEnterDlg& wizard)
+void TReportCommand::KeepInputs(TWizardRecord inputs)
 {
-    inputs_ = RecordWizardInputs(wizard);
+    inputs_ = std::move(inputs);
 }
 
 QPrinter& TReportCommand::Printer()
@@ -30,11 +32,11 @@ QPrinter& TReportCommand::Printer()
     return *printer_;
 }
 
-void TReportCommand::Run(const TChartPage& chartPage)
+void TReportCommand::Run(const TChartPage& chartPage, const TShownTables& tables)
 {
     if (!dialogs_->AskStudent(&window_, student_))
         return;
-    const TReportContent report = CollectReport(inputs_, student_, chartPage, QDate::currentDate());
+    const TReportContent report = CollectReport(inputs_, student_, chartPage, tables, QDate::currentDate());
     TReportPreview preview(Printer(), &window_);
     OpenHelpOnF1(preview, platform_.help, HelpTopic::kReportPreview);
     QObject::connect(&preview, &TReportPreview::PaintRequested, &preview,

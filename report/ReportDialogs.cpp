@@ -3,12 +3,14 @@
 #include <QPrintDialog>
 
 #include "help/HelpTopics.h"
+#include "platform/QtTranslations.h"
 #include "ReportHelp.h"
 #include "ReportPreview.h"
 #include "StudentDlg.h"
 
 bool QtReportDialogs::AskStudent(QWidget* parent, TStudent& student)
 {
+    InstallQtTranslations();
     TStudentDlg dialog(student, parent);
     OpenHelpOnF1(dialog, help_, HelpTopic::kReportStudent);
     if (dialog.exec() != QDialog::Accepted)
@@ -24,6 +26,7 @@ void QtReportDialogs::ShowPreview(TReportPreview& preview)
 
 bool QtReportDialogs::AskPrinter(QWidget* parent, QPrinter& printer)
 {
+    InstallQtTranslations();
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Печать отчёта"));
     return dialog.exec() == QDialog::Accepted;

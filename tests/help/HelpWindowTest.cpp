@@ -20,6 +20,7 @@
 #include <set>
 
 #include "wizard/Enter2.h"
+#include "wizard/EnterDlgForm.h"
 #include "platform/FakePlatform.h"
 #include "help/HelpBrowser.h"
 #include "HelpTestSupport.h"
