@@ -3,6 +3,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <algorithm>
+
 #include "HelpPages.h"
 #include "HelpTopics.h"
 
@@ -38,6 +40,12 @@ QList<THelpSection> SectionsOf(const QString& page)
     return sections;
 }
 
+// «ё» is often typed as «е», and the program's own texts write «Объем».
+QString FoldedYo(QString text)
+{
+    return text.replace(QChar(0x0451), QChar(0x0435)).replace(QChar(0x0401), QChar(0x0415));
+}
+
 } // namespace
 
 QUrl THelpSection::Url() const
@@ -60,13 +68,14 @@ const QList<THelpSection>& HelpSections()
 
 QList<THelpSection> FindInAllPages(const QString& words)
 {
-    const QStringList wanted = words.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList wanted = FoldedYo(words).simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     QList<THelpSection> found;
     if (wanted.isEmpty())
         return found;
     for (const THelpSection& section : HelpSections()) {
-        const bool holdsAll = std::all_of(wanted.begin(), wanted.end(), [&section](const QString& word) {
-            return section.text.contains(word, Qt::CaseInsensitive);
+        const QString text = FoldedYo(section.text);
+        const bool holdsAll = std::all_of(wanted.begin(), wanted.end(), [&text](const QString& word) {
+            return text.contains(word, Qt::CaseInsensitive);
         });
         if (holdsAll)
             found.append(section);

@@ -19,7 +19,7 @@ struct THelpSection {
 // Every section of every page, read once from the pages as the help shows them.
 const QList<THelpSection>& HelpSections();
 
-// The sections holding all the words (blanks apart), whatever their case; a
-// word may be the beginning of a longer one: «плат» finds «платы». None for
-// no words.
+// The sections holding all the words (blanks apart), whatever their case and
+// with «е» for «ё»; a word may be the beginning of a longer one: «плат» finds
+// «платы». None for no words.
 QList<THelpSection> FindInAllPages(const QString& words);

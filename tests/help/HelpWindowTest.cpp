@@ -23,6 +23,7 @@
 #include "wizard/EnterDlgForm.h"
 #include "platform/FakePlatform.h"
 #include "help/HelpBrowser.h"
+#include "help/HelpSearch.h"
 #include "HelpTestSupport.h"
 #include "help/HelpTopics.h"
 #include "help/HelpWindow.h"
@@ -290,6 +291,17 @@ TEST_F(HelpWindowTest, SearchAcrossThePagesListsTheSectionsHoldingTheWords)
         EXPECT_EQ(pages, c.pages) << c.words;
         EXPECT_EQ(results.isVisible(), !c.pages.empty()) << c.words;
     }
+}
+
+TEST(HelpSearch, EAndYoFindTheSameSections)
+{
+    const QList<THelpSection> typed = FindInAllPages(QStringLiteral("объем блока"));
+    const QList<THelpSection> written = FindInAllPages(QStringLiteral("Объём блока"));
+    ASSERT_FALSE(written.isEmpty());
+    ASSERT_EQ(typed.size(), written.size());
+    for (qsizetype i = 0; i < typed.size(); ++i)
+        EXPECT_EQ(typed[i].Url(), written[i].Url());
+    EXPECT_TRUE(FindInAllPages(QStringLiteral("  ")).isEmpty());
 }
 
 TEST_F(HelpWindowTest, AFoundSectionOpensWithTheWordHighlighted)
