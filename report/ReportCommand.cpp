@@ -18,6 +18,12 @@ void TReportCommand::KeepInputs(const Ui::TEnterDlg& wizard)
     inputs_ = RecordWizardInputs(wizard);
 }
 
+void TReportCommand::PresetStudent(const QString& name, const QString& group)
+{
+    student_.name = name;
+    student_.group = group;
+}
+
 QPrinter& TReportCommand::Printer()
 {
     if (!printer_) {
@@ -32,7 +38,9 @@ void TReportCommand::Run(const TChartPage& chartPage)
 {
     if (!dialogs_->AskStudent(&window_, student_))
         return;
-    const TReportContent report = CollectReport(inputs_, student_, chartPage, QDate::currentDate());
+    TReportContent report = CollectReport(inputs_, student_, chartPage, QDate::currentDate());
+    report.assignment = assignment_;
+    StampShownResult(report);
     TReportPreview preview(Printer(), &window_);
     QObject::connect(&preview, &TReportPreview::PaintRequested, &preview,
                      [&report](QPrinter* printer) { PaintReport(report, *printer); });
@@ -45,7 +53,7 @@ void TReportCommand::Run(const TChartPage& chartPage)
 
 void TReportCommand::SaveAsPdf(QWidget* parent, const TReportContent& report)
 {
-    QString proposal = ProposedReportPath(report.date, lastFolder_);
+    QString proposal = ProposedReportPath(report.date, lastFolder_, ReportFileStem(report));
     for (;;) {
         const QString path = platform_.files.SaveFileName(parent, QStringLiteral("Сохранить отчёт в PDF"), proposal,
                                                           QStringLiteral("Документ PDF (*.pdf)"));

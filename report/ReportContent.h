@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "chart/ChartPage.h"
+#include "ReportAssignment.h"
 
 namespace Ui {
 class TEnterDlg;
@@ -57,6 +58,7 @@ struct TReportContent {
     QDate date;
     TStudent student;
     TWizardRecord wizard;
+    TReportAssignment assignment;
 
     // The results table: the headings (blanks included) and one row per variant.
     QStringList headings;

@@ -8,7 +8,7 @@
 #include "Commands.h"
 #include "Csv.h"
 #include "datafile/DataFile.h"
-#include "HandoutColumns.h"
+#include "datafile/InputLabels.h"
 #include "design/Maindef.h"
 
 namespace {
@@ -31,13 +31,13 @@ QString AssignmentFileName(int32_t number, int32_t count)
 std::string HandoutText(const std::vector<TInputTexts>& set, int32_t count)
 {
     TTextRow headings{"№", "Файл"};
-    for (const THandoutColumn& column : HandoutColumns)
+    for (const TInputLabel& column : InputLabels)
         headings.emplace_back(column.heading);
     std::string text = CsvRow(headings);
     for (int32_t number = 1; number <= count; ++number) {
         const TInputTexts& inputs = set[static_cast<size_t>(number - 1)];
         TTextRow row{IntText(number), AssignmentFileName(number, count).toStdString()};
-        for (const THandoutColumn& column : HandoutColumns)
+        for (const TInputLabel& column : InputLabels)
             row.push_back((inputs.*column.text).toStdString());
         text += CsvRow(row);
     }

@@ -9,7 +9,7 @@
 
 #include "datafile/DataFile.h"
 #include "teacher/Grading.h"
-#include "teacher/HandoutColumns.h"
+#include "datafile/InputLabels.h"
 #include "design/Maindef.h"
 #include "TeacherTestSupport.h"
 
@@ -110,7 +110,7 @@ TEST(AssignTest, TheHandoutListsTheInputsOfEveryFile)
     ASSERT_EQ(Assign(5, "9", scratch.Path()).status, kAllWell);
     const std::vector<TTextRow> rows = ReadCsv(Bytes(scratch.Path(), "assignments.csv").toStdString());
     ASSERT_EQ(rows.size(), 6U);
-    ASSERT_EQ(rows[0].size(), 2 + HandoutColumns.size());
+    ASSERT_EQ(rows[0].size(), 2 + InputLabels.size());
     EXPECT_EQ(rows[0][0], "№");
     EXPECT_EQ(rows[0][2], "Количество ИС в блоке");
     EXPECT_EQ(rows[0][5], "Масса одной ИС, г");
@@ -121,9 +121,9 @@ TEST(AssignTest, TheHandoutListsTheInputsOfEveryFile)
         const TDataFileReading reading =
             ReadDataFile(QDir(QString::fromStdString(scratch.Path())).filePath(QString::fromStdString(row[1])));
         ASSERT_TRUE(reading.inputs) << row[1];
-        for (size_t c = 0; c < HandoutColumns.size(); ++c)
-            EXPECT_EQ(row[2 + c], ((*reading.inputs).*HandoutColumns[c].text).toStdString())
-                << row[1] << ": " << HandoutColumns[c].heading;
+        for (size_t c = 0; c < InputLabels.size(); ++c)
+            EXPECT_EQ(row[2 + c], ((*reading.inputs).*InputLabels[c].text).toStdString())
+                << row[1] << ": " << InputLabels[c].heading;
     }
 }
 
