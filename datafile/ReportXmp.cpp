@@ -35,6 +35,7 @@ QByteArray WriteReportXmp(const TReportXmp& xmp)
     xml.writeNamespace(kRdf, QStringLiteral("rdf"));
     xml.writeNamespace(kDc, QStringLiteral("dc"));
     xml.writeNamespace(kOwn, QStringLiteral("lr1"));
+    xml.writeNamespace(QStringLiteral("adobe:ns:meta/"), QStringLiteral("x"));
     xml.writeStartElement(QStringLiteral("adobe:ns:meta/"), QStringLiteral("xmpmeta"));
     xml.writeStartElement(kRdf, QStringLiteral("RDF"));
     xml.writeStartElement(kRdf, QStringLiteral("Description"));
