@@ -206,8 +206,10 @@ public:
     // --csv and --csv-ru; a fault when given a value or both.
     std::optional<TCommandLineFault> TakeForm(const std::string& option, TTableForm& form)
     {
-        if (args_.HasUnusedValue() || form != TTableForm::Aligned)
+        if (args_.HasUnusedValue())
             return Unknown(option);
+        if (form != TTableForm::Aligned)
+            return Fault(command_ + ": вывод задаётся одним из параметров --csv и --csv-ru");
         form = option == "--csv" ? TTableForm::Csv : TTableForm::CsvRussian;
         return std::nullopt;
     }
