@@ -1,5 +1,7 @@
 #include "AnswerDetails.h"
 
+#include <cctype>
+
 #include "Csv.h"
 #include "design/Maindef.h"
 #include "explanations/Derivations.h"
@@ -14,17 +16,29 @@ std::string Trimmed(std::string text)
     return text;
 }
 
-// The lines a derivation ends in: those after its last empty line, where the
-// numbers are put into the formula.
+// A line that ends in a value: after its last "=" a number ("= 0.054587 кг."),
+// not a formula ("= 1E-4*Nf, где").
+bool EndsInValue(const std::string& line)
+{
+    const size_t equals = line.rfind('=');
+    if (equals == std::string::npos)
+        return false;
+    std::string value = Trimmed(line.substr(equals + 1));
+    value = value.substr(0, value.find(' '));
+    while (!value.empty() && (value.back() == '.' || value.back() == ','))
+        value.pop_back();
+    return !value.empty() && value.find_first_not_of("0123456789.E-") == std::string::npos
+           && std::isdigit(static_cast<unsigned char>(value.front()));
+}
+
+// The lines of a column's derivation where its values come out, in its order.
 std::vector<std::string> Outcome(int column)
 {
     std::vector<std::string> lines;
     ExplainColumn(
         column, BestVariant,
         [&lines](const std::string& line) {
-            if (Trimmed(line).empty())
-                lines.clear();
-            else
+            if (EndsInValue(line))
                 lines.push_back(Trimmed(line));
         },
         ResultCellFor);
