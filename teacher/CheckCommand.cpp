@@ -11,22 +11,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool IsReportName(const fs::path& path)
-{
-    std::string extension = path.extension().native();
-    for (char& c : extension)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return extension == ".pdf";
-}
-
+// A report is told by what it is, not by its name: a renamed PDF is still one.
 TSubmission ReadSubmission(const TFileSource& source)
 {
     TSubmission s;
     s.shown = source.shown;
-    s.isReport = IsReportName(source.path);
+    QString fault;
+    const std::optional<QByteArray> bytes = ReadSmallFile(source, kReportSizeLimit, kReportTooLarge, fault);
+    if (!bytes) {
+        s.fault = fault;
+        return s;
+    }
+    s.isReport = bytes->startsWith("%PDF-");
     TDataFileReading data;
     if (s.isReport) {
-        const TReportReading report = ReadReport(source);
+        const TReportReading report = ReadReport(*bytes, source.shown);
         if (!report.fault.isEmpty()) {
             s.fault = report.fault;
             return s;
@@ -38,7 +37,7 @@ TSubmission ReadSubmission(const TFileSource& source)
         s.shownBest = report.shownBest;
         s.shownQuality = report.shownQuality;
     } else {
-        data = ReadDataFileAt(source);
+        data = ReadDataFile(*bytes, QString::fromStdString(source.shown));
     }
     if (!data.inputs) {
         s.fault = data.message;

@@ -86,7 +86,7 @@ TReportReading ReadReport(const TFileSource& source)
 {
     QString fault;
     const std::optional<QByteArray> bytes =
-        ReadSmallFile(source, kReportSizeLimit, "Файл «%1» больше 64 МиБ: это не отчёт лабораторной работы.", fault);
+        ReadSmallFile(source, kReportSizeLimit, kReportTooLarge, fault);
     if (!bytes) {
         TReportReading reading;
         reading.fault = fault;

@@ -15,6 +15,7 @@
 
 // A report of the lab work is far below this; a larger file is read no further.
 inline constexpr qint64 kReportSizeLimit = 64 * 1024 * 1024;
+inline constexpr char kReportTooLarge[] = "Файл «%1» больше 64 МиБ: это не отчёт лабораторной работы.";
 
 struct TReportReading {
     QString fault; // why it is no report of this program; empty when it is
