@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 #include "datafile/WorkFileNames.h"
+#include "PdfDocumentInfo.h"
 #include "ReportLayout.h"
 #include "ReportSections.h"
 
@@ -72,8 +73,10 @@ QString SaveReportPdf(const TReportContent& report, const QString& path)
         if (PaintReport(report, writer) == 0)
             return Failure(path);
     }
+    const QByteArray bytes =
+        WithAuthorAndSubject(pdf.data(), report.student.name.trimmed(), ReportSubject(report.assignment));
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf.data()) != pdf.data().size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return Failure(path);
     return {};
 }

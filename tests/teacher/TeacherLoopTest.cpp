@@ -4,6 +4,7 @@
 // saved as PDF through its own command), and check naming every outcome.
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 
 #include "datafile/DataFile.h"
 #include "report/ReportFile.h"
@@ -116,6 +117,16 @@ public:
     std::vector<QString> files;
     FakeReportDialogs dialogs;
 };
+
+// What poppler's pdfinfo says of a file; a failed run fails the test.
+QString Pdfinfo(const QStringList& arguments)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("pdfinfo"), arguments);
+    EXPECT_TRUE(tool.waitForFinished(60000) && tool.exitCode() == 0) << tool.readAllStandardError().toStdString();
+    EXPECT_EQ(tool.readAllStandardError(), QByteArray()) << "the PDF reads without a complaint";
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
 
 struct TOutcome {
     const char* name;
@@ -236,6 +247,13 @@ TEST_F(TeacherLoopTest, TheReportKnowsItsAssignment)
     EXPECT_EQ(QFileInfo(fake.files.asked.back().start).fileName(), QStringLiteral("ЛР1 Иванов РТ-31-01.lr1"));
     EXPECT_EQ(Read(Handed(QStringLiteral("a.lr1"))).assignment, Read(files[0]).assignment)
         << "saved unchanged, check code kept";
+    const QString info = Pdfinfo({Handed(QStringLiteral("a.pdf"))});
+    EXPECT_TRUE(info.contains(QStringLiteral("Title:           Лабораторная работа №1\n"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("Author:          Иванов Иван Иванович\n"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("Subject:         Задание № 1, группа РТ-31\n"))) << info.toStdString();
+    const QString meta = Pdfinfo({QStringLiteral("-meta"), Handed(QStringLiteral("a.pdf"))});
+    EXPECT_TRUE(meta.contains(QStringLiteral("<lr1:dataFile>{"))) << meta.toStdString();
+    EXPECT_TRUE(meta.contains(QStringLiteral("&quot;assignmentNumber&quot;: 1,"))) << meta.toStdString();
     const TTextRow row = CheckRow(1);
     EXPECT_EQ(row[2], "верно") << row[4];
     EXPECT_EQ(row[3], (Handed(QStringLiteral("a.lr1")) + QStringLiteral("; ") + Handed(QStringLiteral("a.pdf"))).toStdString());
