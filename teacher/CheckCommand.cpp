@@ -20,6 +20,7 @@ TSubmission ReadSubmission(const TFileSource& source)
     const std::optional<QByteArray> bytes = ReadSmallFile(source, kReportSizeLimit, kReportTooLarge, fault);
     if (!bytes) {
         s.fault = fault;
+        s.unreadable = true;
         return s;
     }
     s.isReport = bytes->startsWith("%PDF-");
@@ -79,15 +80,16 @@ TExitStatus RunCheck(const TCheckRequest& request, std::ostream& out, std::ostre
         Complain(err, fault);
         return kBadInput;
     }
+    // A file that is there but no work of this program gets its row; one that
+    // cannot be read at all is told on stderr too.
     std::vector<TSubmission> submissions;
-    TExitStatus status = kAllWell;
     for (const TFileSource& source : Submissions(request.paths)) {
         submissions.push_back(ReadSubmission(source));
-        if (!submissions.back().fault.isEmpty()) {
+        if (submissions.back().unreadable)
             Complain(err, submissions.back().fault.toStdString());
-            status = kBadInput;
-        }
     }
+    // Right only when every issued assignment has a right submission.
+    TExitStatus status = kAllWell;
     std::vector<TTextRow> rows{{"№", "Студент", "Итог", "Сдано", "Замечания"}};
     for (const TCheckRow& row : CheckSubmissions(set, submissions)) {
         rows.push_back(RowText(row));

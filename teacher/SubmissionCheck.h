@@ -22,7 +22,8 @@ inline constexpr char kNotThisGroup[] = "не из этой группы";
 // One file handed in, as read.
 struct TSubmission {
     std::string shown;
-    QString fault; // why it could not be read; the rest is empty then
+    QString fault; // why it is no work of this program; the rest is empty then
+    bool unreadable = false; // not there, or no file that can be read
     std::optional<TInputTexts> inputs;
     std::optional<TAssignmentRecord> record;
     bool isReport = false;
