@@ -43,6 +43,8 @@ TEST(AssignmentRecord, AFileWithoutOneOpensAsBefore)
 TEST(AssignmentRecord, TheCheckCodeIsTenHexDigitsOfEveryPartAndIssuedInput)
 {
     const TAssignmentRecord record = Issued();
+    // Files already handed out must keep matching: the canonical form never changes.
+    EXPECT_EQ(record.checkCode, QStringLiteral("e2eba000bd"));
     EXPECT_EQ(record.checkCode.size(), 10);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9a-f]{10}$")).match(record.checkCode).hasMatch());
     TInputTexts changed = WorkedExampleTexts();
