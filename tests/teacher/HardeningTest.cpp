@@ -1,6 +1,8 @@
 // The tool against hostile files and names: every file is answered or named,
 // nothing from a file reaches the terminal raw, and the tables come out in the
 // form asked for.
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -117,4 +119,72 @@ TEST(HardeningTest, DetailsListEveryVariantAndTheDerivationsOutcome)
     EXPECT_EQ(variants, 13U);
     for (const char* quantity : {"Nx", "Ny", "Nфя", "m, кг", "Пок. кач."})
         EXPECT_NE(std::find(quantities.begin(), quantities.end(), quantity), quantities.end()) << quantity;
+}
+
+// A task-only set's key is computed with the catalogue's values: the same
+// answers as the full set drawn from the same seed.
+TEST(TaskOnlyTest, AnswersUseTheCataloguesValues)
+{
+    TScratchFolder scratch;
+    ASSERT_EQ(RunTool({"assign", "--count", "6", "--seed", "31", "--out", scratch.Path("full")}).status, kAllWell);
+    ASSERT_EQ(RunTool({"assign", "--count", "6", "--seed", "31", "--task-only", "--out", scratch.Path("task")}).status,
+              kAllWell);
+    const TTeacherRun full = RunTool({"answers", "--csv", scratch.Path("full")});
+    const TTeacherRun task = RunTool({"answers", "--csv", scratch.Path("task")});
+    ASSERT_EQ(task.status, kAllWell) << task.err;
+    std::vector<TTextRow> fullRows = ReadCsv(full.out);
+    std::vector<TTextRow> taskRows = ReadCsv(task.out);
+    ASSERT_EQ(taskRows.size(), 7U);
+    for (std::vector<TTextRow>* rows : {&fullRows, &taskRows})
+        for (TTextRow& row : *rows)
+            row.erase(row.begin()); // the file
+    EXPECT_EQ(taskRows, fullRows);
+    const TDataFileReading issued = ReadDataFile(QString::fromStdString(scratch.Path("task/variant-01.lr1")));
+    ASSERT_TRUE(issued.inputs && issued.assignment);
+    EXPECT_TRUE(issued.assignment->taskOnly);
+    EXPECT_EQ(issued.inputs->icMass, QString());
+    EXPECT_EQ(issued.inputs->connectorWidth, QString());
+    EXPECT_NE(issued.inputs->marginY1, QString()) << "the margins are issued with the task";
+}
+
+// Without --seed one is drawn, told on stderr as --seed takes it, and makes the same set again.
+TEST(SeedTest, ADrawnSeedIsToldAndMakesTheSetAgain)
+{
+    TScratchFolder scratch;
+    const TTeacherRun drawn = RunTool({"assign", "--count", "4", "--out", scratch.Path("a")});
+    ASSERT_EQ(drawn.status, kAllWell);
+    const std::string prefix = "konstr-lr1-teacher: зерно: --seed ";
+    ASSERT_TRUE(drawn.err.starts_with(prefix)) << drawn.err;
+    const std::string seed = drawn.err.substr(prefix.size(), drawn.err.size() - prefix.size() - 1);
+    ASSERT_EQ(RunTool({"assign", "--count", "4", "--seed", seed, "--out", scratch.Path("b")}).err, "");
+    for (const char* name : {"variant-01.lr1", "variant-04.lr1", "assignments.csv"}) {
+        QFile a(QString::fromStdString(scratch.Path(std::string("a/") + name)));
+        QFile b(QString::fromStdString(scratch.Path(std::string("b/") + name)));
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        EXPECT_EQ(a.readAll(), b.readAll()) << name;
+    }
+    const TDataFileReading read = ReadDataFile(QString::fromStdString(scratch.Path("a/variant-01.lr1")));
+    ASSERT_TRUE(read.assignment);
+    EXPECT_EQ(read.assignment->seed.toStdString(), seed);
+}
+
+// A roster's names become the files' names, safe on every file system.
+TEST(RosterTest, NamesFollowTheRosterMadeSafe)
+{
+    TScratchFolder scratch;
+    WriteBytes(scratch.Path("roster.txt"),
+               "\xEF\xBB\xBF  Иванов И. И.  \n\n\tПетрова А/Б: \"Аня\"?\r\nСидоров <С> | С.*\n\n");
+    const TTeacherRun run = RunTool({"assign", "--names", scratch.Path("roster.txt"), "--group", "РТ-31", "--seed",
+                                     "1", "--out", scratch.Path("g")});
+    ASSERT_EQ(run.status, kAllWell) << run.err;
+    const QStringList names =
+        QDir(QString::fromStdString(scratch.Path("g"))).entryList({QStringLiteral("*.lr1")}, QDir::Files, QDir::Name);
+    EXPECT_EQ(names, QStringList({QStringLiteral("01 Иванов И. И.lr1"), QStringLiteral("02 Петрова А_Б_ _Аня__.lr1"),
+                                  QStringLiteral("03 Сидоров _С_ _ С._.lr1")}));
+    const TDataFileReading second =
+        ReadDataFile(QDir(QString::fromStdString(scratch.Path("g"))).filePath(names.value(1)));
+    ASSERT_TRUE(second.assignment);
+    EXPECT_EQ(second.assignment->student, QStringLiteral("Петрова А/Б: \"Аня\"?"));
+    EXPECT_EQ(second.assignment->group, QStringLiteral("РТ-31"));
+    EXPECT_EQ(second.assignment->number, 2);
 }
