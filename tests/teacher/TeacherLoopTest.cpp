@@ -29,18 +29,26 @@ public:
     {
         MainFormTest::SetUp();
         form->Report().SetDialogs(dialogs);
+        Issue(kRoster);
+        ASSERT_TRUE(QDir().mkpath(Handed()));
+    }
+
+    // A task-only set for the roster, in the folder "issued".
+    void Issue(const QStringList& names)
+    {
         QFile roster(QString::fromStdString(scratch.Path("roster.txt")));
         ASSERT_TRUE(roster.open(QIODevice::WriteOnly));
-        roster.write((kRoster.join(u'\n') + u'\n').toUtf8());
+        roster.write((names.join(u'\n') + u'\n').toUtf8());
         roster.close();
+        QDir(QString::fromStdString(scratch.Path("issued"))).removeRecursively();
         const TTeacherRun run = RunTool({"assign", "--names", scratch.Path("roster.txt"), "--group", "РТ-31",
                                          "--task-only", "--seed", "2027", "--out", scratch.Path("issued")});
         ASSERT_EQ(run.status, kAllWell) << run.err;
         const QDir issued(QString::fromStdString(scratch.Path("issued")));
+        files.clear();
         for (const QString& name : issued.entryList({QStringLiteral("*.lr1")}, QDir::Files, QDir::Name))
             files.push_back(issued.filePath(name));
-        ASSERT_EQ(files.size(), 5U);
-        ASSERT_TRUE(QDir().mkpath(Handed()));
+        ASSERT_EQ(files.size(), static_cast<size_t>(names.size()));
     }
 
     QString Handed(const QString& name = {}) const
@@ -105,12 +113,18 @@ public:
     // check over the handed-in folder: the row of assignment n, or of the first stranger for 0.
     TTextRow CheckRow(int n, TExitStatus expectedStatus = kBadInput)
     {
+        const std::vector<TTextRow> rows = Check(expectedStatus);
+        const size_t at = n > 0 ? static_cast<size_t>(n) : files.size() + 1;
+        return at < rows.size() ? rows[at] : TTextRow(5);
+    }
+
+    std::vector<TTextRow> Check(TExitStatus expectedStatus = kBadInput)
+    {
         const TTeacherRun run = RunTool({"check", "--csv", "--issued", scratch.Path("issued"), Handed().toStdString()});
         EXPECT_EQ(run.status, expectedStatus) << run.err;
         const std::vector<TTextRow> rows = ReadCsv(run.out);
-        EXPECT_GE(rows.size(), 6U) << run.out;
-        const size_t at = n > 0 ? static_cast<size_t>(n) : 6;
-        return at < rows.size() ? rows[at] : TTextRow(5);
+        EXPECT_GE(rows.size(), files.size() + 1) << run.out;
+        return rows;
     }
 
     TScratchFolder scratch;
@@ -272,4 +286,64 @@ TEST_F(TeacherLoopTest, ChangedInputsAreNamedOnTheTitlePage)
     const TReportContent report = ReportShown(2);
     EXPECT_EQ(ChangedInputsNote(report.assignment),
               QStringLiteral("Исходные данные отличаются от задания: Количество ИС в блоке."));
+}
+
+// As a teacher tries it: a group of 25 from a roster, task-only, and five
+// students' work made in the program: one honest, one with a changed value,
+// one with a neighbour's data, one without a report, one with an edited PDF.
+TEST_F(TeacherLoopTest, AGroupOfTwentyFive)
+{
+    QStringList roster;
+    for (int i = 1; i <= 25; ++i)
+        roster << QStringLiteral("Студент%1 С. С.").arg(i);
+    Issue(roster);
+    const auto student = [&roster](int n) { return roster[n - 1]; };
+
+    OpenAndFinish(files[0], Answered(1)); // honest: data file and report
+    SaveData(QStringLiteral("01.lr1"));
+    SaveReport(QStringLiteral("01.pdf"), student(1));
+
+    TInputTexts changed = Answered(2); // a value changed
+    changed.cellSpacing = changed.cellSpacing == QStringLiteral("9") ? QStringLiteral("8") : QStringLiteral("9");
+    OpenAndFinish(files[1], changed);
+    SaveReport(QStringLiteral("02.pdf"), student(2));
+
+    OpenAndFinish(files[3], Answered(4)); // the neighbour's file, handed in as their own by no. 3
+    SaveReport(QStringLiteral("03.pdf"), student(3));
+
+    OpenAndFinish(files[4], Answered(5)); // a data file only
+    SaveData(QStringLiteral("05.lr1"));
+
+    OpenAndFinish(files[5], Answered(6)); // the report's K edited
+    TReportContent report = CollectReport(RecordWizardInputs(enterDlg->Form()), {student(6), kGroup}, *ui().ChartPage,
+                                          QDate::currentDate());
+    const TDataFileReading opened = Read(files[5]);
+    report.assignment = ReportAssignmentOf(KeepAssignment(*opened.assignment, *opened.inputs), enterDlg->FieldTexts());
+    StampShownResult(report);
+    report.rows.at(static_cast<size_t>(report.bestVariant - 1))[13] = QStringLiteral("0.1");
+    ASSERT_EQ(SaveReportPdf(report, Handed(QStringLiteral("06.pdf"))), QString());
+
+    const std::vector<TTextRow> rows = Check();
+    ASSERT_EQ(rows.size(), 26U) << "a row per student, in the roster's order";
+    const struct {
+        int student;
+        const char* verdict;
+        const char* note;
+    } expected[] = {
+        {1, "верно", ""},
+        {2, "расхождение в данных", "Расстояние между ФЯ, мм «"},
+        {3, "расхождение в данных", "сдал отчёт по заданию № 4"},
+        {4, "не сдано", ""},
+        {5, "верно", ""},
+        {6, "неверный результат", "числа отчёта изменены"},
+        {7, "не сдано", ""},
+        {25, "не сдано", ""},
+    };
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.student);
+        const TTextRow& row = rows[static_cast<size_t>(e.student)];
+        EXPECT_EQ(row[1], student(e.student).toStdString());
+        EXPECT_EQ(row[2], e.verdict) << row[4];
+        EXPECT_NE(row[4].find(e.note), std::string::npos) << row[4];
+    }
 }
