@@ -129,6 +129,13 @@ public:
         }
         if (s.record && s.record->checkCode.isEmpty())
             notes << file + QStringLiteral("исходные данные изменены в программе после выдачи");
+        // Another student's data are named as such, not field by field.
+        const std::optional<size_t> other = SetWithSameInputs(set_, *s.inputs);
+        if (other && *other != i) {
+            notes << file + QStringLiteral("это данные задания № %1 (%2)")
+                                .arg(QString::number(*other + 1), set_[*other].record.student);
+            return kDataDiffer;
+        }
         const TInputTexts catalogue = WithCatalogueValues(issued.inputs);
         QStringList changed;
         QStringList lookedUp;
@@ -144,14 +151,8 @@ public:
             notes << file + QStringLiteral("не как выдано: ") + changed.join(QStringLiteral(", "));
         if (!lookedUp.isEmpty())
             notes << file + QStringLiteral("не как в справочнике: ") + lookedUp.join(QStringLiteral(", "));
-        dataDiffer = dataDiffer || !changed.isEmpty() || !lookedUp.isEmpty();
-        if (dataDiffer) {
-            const std::optional<size_t> other = SetWithSameInputs(set_, *s.inputs);
-            if (other && *other != i)
-                notes << file + QStringLiteral("это данные задания № %1 (%2)")
-                                    .arg(QString::number(*other + 1), set_[*other].record.student);
+        if (dataDiffer || !changed.isEmpty() || !lookedUp.isEmpty())
             return kDataDiffer;
-        }
         if (!s.isReport)
             return kRight;
         return ReportVerdict(i, s, file, notes);
