@@ -66,7 +66,7 @@ std::vector<TCardLine> CardLines(const TIssuedAssignment& issued)
         if (IsIssuedField(record, label.text))
             lines.push_back({QString::fromUtf8(label.heading), issued.inputs.*label.text});
     if (record.taskOnly)
-        lines.push_back({QStringLiteral("Данные ИС, соединителя и элемента контроля - по справочнику"), {}});
+        lines.push_back({QStringLiteral("Массы, размеры и шаги - по справочнику"), {}});
     return lines;
 }
 
