@@ -83,6 +83,22 @@ public:
         ASSERT_EQ(result, TEnterDlg::ModalResultOk) << fake.boxes.LastText().toStdString();
     }
 
+    // «Начать...» and the card's values typed from the first page, no file opened.
+    void TypeAndFinish(const TInputTexts& typed)
+    {
+        int result = 0;
+        wizardRun = [this, typed, &result] {
+            TEnterDlg& dlg = *enterDlg;
+            dlg.FormActivate();
+            TypeIntoWizard(dlg.Form(), typed);
+            for (int step = 0; step < TEnterDlg::PageCount; ++step)
+                dlg.NextBtnClick();
+            return result = dlg.ModalResult();
+        };
+        form->EnterBtnClick();
+        ASSERT_EQ(result, TEnterDlg::ModalResultOk) << fake.boxes.LastText().toStdString();
+    }
+
     void SaveData(const QString& name)
     {
         fake.files.answers.push_back(Handed(name));
@@ -179,6 +195,12 @@ INSTANTIATE_TEST_SUITE_P(
                      t.SaveData(QStringLiteral("a.lr1"));
                  },
                  1, "верно", ""},
+        TOutcome{"typed_from_the_card_without_the_file",
+                 [](TeacherLoopTest& t) {
+                     t.TypeAndFinish(t.Answered(3));
+                     t.SaveReport(QStringLiteral("typed.pdf"), kRoster[2]);
+                 },
+                 3, "верно", "без записи о задании"},
         TOutcome{"one_field_changed",
                  [](TeacherLoopTest& t) {
                      TInputTexts typed = t.Answered(2);
