@@ -228,26 +228,43 @@ private:
     bool optionsEnded_ = false;
 };
 
-TRequest ParseAnswers(const std::vector<std::string>& arguments)
+// The walk of answers and check alike: the paths, --help, the output form,
+// and each option of the command's own to ownOption, which gives a request
+// (a fault) to end with, or none to go on. None at the end of a good walk.
+template <typename TOwnOption>
+std::optional<TRequest> WalkFileCommand(TFileCommand& command, TTableForm& form, std::vector<std::string>& paths,
+                                        TOwnOption ownOption)
 {
-    TFileCommand command(arguments, "answers");
-    TAnswersRequest request;
     std::string argument;
     bool isOption = false;
     while (command.Next(argument, isOption)) {
         if (!isOption) {
-            request.paths.push_back(argument);
+            paths.push_back(argument);
         } else if (argument == "--help") {
             return THelpRequest{};
         } else if (argument == "--csv" || argument == "--csv-ru") {
-            if (std::optional<TCommandLineFault> fault = command.TakeForm(argument, request.form))
+            if (std::optional<TCommandLineFault> fault = command.TakeForm(argument, form))
                 return *fault;
-        } else if (argument == "--details" && !command.HasUnusedValue() && !request.details) {
-            request.details = true;
-        } else {
-            return command.Unknown(argument);
+        } else if (std::optional<TRequest> end = ownOption(argument)) {
+            return end;
         }
     }
+    return std::nullopt;
+}
+
+TRequest ParseAnswers(const std::vector<std::string>& arguments)
+{
+    TFileCommand command(arguments, "answers");
+    TAnswersRequest request;
+    const std::optional<TRequest> end =
+        WalkFileCommand(command, request.form, request.paths, [&](const std::string& option) -> std::optional<TRequest> {
+            if (option != "--details" || command.HasUnusedValue() || request.details)
+                return command.Unknown(option);
+            request.details = true;
+            return std::nullopt;
+        });
+    if (end)
+        return *end;
     if (request.paths.empty())
         return Fault("answers: не назван ни один файл данных или папка");
     return request;
@@ -257,25 +274,18 @@ TRequest ParseCheck(const std::vector<std::string>& arguments)
 {
     TFileCommand command(arguments, "check");
     TCheckRequest request;
-    std::string argument;
-    bool isOption = false;
-    while (command.Next(argument, isOption)) {
-        if (!isOption) {
-            request.paths.push_back(argument);
-        } else if (argument == "--help") {
-            return THelpRequest{};
-        } else if (argument == "--csv" || argument == "--csv-ru") {
-            if (std::optional<TCommandLineFault> fault = command.TakeForm(argument, request.form))
-                return *fault;
-        } else if (argument == "--issued" && request.issued.empty()) {
+    const std::optional<TRequest> end =
+        WalkFileCommand(command, request.form, request.paths, [&](const std::string& option) -> std::optional<TRequest> {
+            if (option != "--issued" || !request.issued.empty())
+                return command.Unknown(option);
             const std::optional<std::string> value = command.ValueOf();
             if (!value || value->empty())
                 return Fault("check: у параметра --issued нет значения");
             request.issued = *value;
-        } else {
-            return command.Unknown(argument);
-        }
-    }
+            return std::nullopt;
+        });
+    if (end)
+        return *end;
     if (request.issued.empty())
         return Fault("check: не названа папка выданных заданий --issued");
     if (request.paths.empty())

@@ -31,14 +31,7 @@ protected:
     bool FinishWizardTyping(const TInputTexts& in)
     {
         int result = 0;
-        wizardRun = [this, in, &result] {
-            TEnterDlg& dlg = *enterDlg;
-            dlg.FormActivate();
-            TypeIntoWizard(dlg.Form(), in);
-            for (int step = 0; step < TEnterDlg::PageCount; ++step)
-                dlg.NextBtnClick();
-            return result = dlg.ModalResult();
-        };
+        wizardRun = [this, in, &result] { return result = FinishTyping(*enterDlg, in); };
         form->EnterBtnClick();
         return fake.boxes.shown.empty() && result == TEnterDlg::ModalResultOk;
     }

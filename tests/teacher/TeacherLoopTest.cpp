@@ -87,14 +87,7 @@ public:
     void TypeAndFinish(const TInputTexts& typed)
     {
         int result = 0;
-        wizardRun = [this, typed, &result] {
-            TEnterDlg& dlg = *enterDlg;
-            dlg.FormActivate();
-            TypeIntoWizard(dlg.Form(), typed);
-            for (int step = 0; step < TEnterDlg::PageCount; ++step)
-                dlg.NextBtnClick();
-            return result = dlg.ModalResult();
-        };
+        wizardRun = [this, typed, &result] { return result = FinishTyping(*enterDlg, typed); };
         form->EnterBtnClick();
         ASSERT_EQ(result, TEnterDlg::ModalResultOk) << fake.boxes.LastText().toStdString();
     }

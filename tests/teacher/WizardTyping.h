@@ -46,3 +46,14 @@ inline void TypeIntoWizard(Ui::TEnterDlg& u, const TInputTexts& in)
     u.Phi8Edit->setText(in.weightCost);
 }
 
+
+// A whole run of the wizard from its first page, as «Начать...» opens it, with
+// the texts typed; the modal result it ends with.
+inline int FinishTyping(TEnterDlg& dlg, const TInputTexts& in)
+{
+    dlg.FormActivate();
+    TypeIntoWizard(dlg.Form(), in);
+    for (int step = 0; step < TEnterDlg::PageCount; ++step)
+        dlg.NextBtnClick();
+    return dlg.ModalResult();
+}
