@@ -63,11 +63,12 @@ std::vector<TFileSource> Submissions(const std::vector<std::string>& paths)
     return sources;
 }
 
+// The fields of a note stand apart by ";" (the labels hold commas), the notes by "|".
 TTextRow RowText(const TCheckRow& row)
 {
     return {row.number.toStdString(), row.student.toStdString(), row.verdict,
             (row.files.isEmpty() ? QStringLiteral("не сдано") : row.files.join(QStringLiteral("; "))).toStdString(),
-            row.notes.join(QStringLiteral("; ")).toStdString()};
+            row.notes.join(QStringLiteral(" | ")).toStdString()};
 }
 
 } // namespace

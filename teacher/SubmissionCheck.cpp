@@ -129,29 +129,33 @@ public:
         }
         if (s.record && s.record->checkCode.isEmpty())
             notes << file + QStringLiteral("исходные данные изменены в программе после выдачи");
-        // Another student's data are named as such, not field by field.
-        const std::optional<size_t> other = SetWithSameInputs(set_, *s.inputs);
-        if (other && *other != i) {
-            notes << file + QStringLiteral("это данные задания № %1 (%2)")
-                                .arg(QString::number(*other + 1), set_[*other].record.student);
-            return kDataDiffer;
-        }
         const TInputTexts catalogue = WithCatalogueValues(issued.inputs);
         QStringList changed;
         QStringList lookedUp;
+        QStringList labels;
         for (const TInputLabel& label : InputLabels) {
             const QString given = (*s.inputs).*label.text;
             const bool fixed = IsIssuedField(issued.record, label.text);
             const QString wanted = fixed ? issued.inputs.*label.text : catalogue.*label.text;
-            if (!SameValue(wanted, given))
-                (fixed ? changed : lookedUp)
-                    << QStringLiteral("%1 %2, сдано %3").arg(QString::fromUtf8(label.heading), Quoted(wanted), Quoted(given));
+            if (SameValue(wanted, given))
+                continue;
+            (fixed ? changed : lookedUp)
+                << QStringLiteral("%1 %2, сдано %3").arg(QString::fromUtf8(label.heading), Quoted(wanted), Quoted(given));
+            labels << QString::fromUtf8(label.heading);
+        }
+        // Another student's data are named as such, their fields by label alone.
+        const std::optional<size_t> other = SetWithSameInputs(set_, *s.inputs);
+        if (other && *other != i) {
+            notes << file + QStringLiteral("это данные задания № %1 (%2), не как выдано: %3")
+                                .arg(QString::number(*other + 1), set_[*other].record.student,
+                                     labels.join(QStringLiteral("; ")));
+            return kDataDiffer;
         }
         if (!changed.isEmpty())
-            notes << file + QStringLiteral("не как выдано: ") + changed.join(QStringLiteral(", "));
+            notes << file + QStringLiteral("не как выдано: ") + changed.join(QStringLiteral("; "));
         if (!lookedUp.isEmpty())
-            notes << file + QStringLiteral("не как в справочнике: ") + lookedUp.join(QStringLiteral(", "));
-        if (dataDiffer || !changed.isEmpty() || !lookedUp.isEmpty())
+            notes << file + QStringLiteral("не как в справочнике: ") + lookedUp.join(QStringLiteral("; "));
+        if (dataDiffer || !labels.isEmpty())
             return kDataDiffer;
         if (!s.isReport)
             return kRight;
