@@ -18,10 +18,13 @@ void TReportCommand::KeepInputs(const Ui::TEnterDlg& wizard)
     inputs_ = RecordWizardInputs(wizard);
 }
 
+// What the assignment does not name stays as typed before.
 void TReportCommand::PresetStudent(const QString& name, const QString& group)
 {
-    student_.name = name;
-    student_.group = group;
+    if (!name.isEmpty())
+        student_.name = name;
+    if (!group.isEmpty())
+        student_.group = group;
 }
 
 QPrinter& TReportCommand::Printer()
