@@ -165,6 +165,10 @@ public:
 private:
     const char* ReportVerdict(size_t i, const TSubmission& s, const QString& file, QStringList& notes)
     {
+        if (s.shownBest.isEmpty() || s.shownQuality.isEmpty()) {
+            notes << file + QStringLiteral("на страницах отчёта нет раздела наилучшего варианта с K");
+            return kWrongResult;
+        }
         if (s.shownBest != s.carriedBest || s.shownQuality != s.carriedQuality) {
             notes << file + QStringLiteral("числа отчёта изменены: показаны вариант № %1 и K = %2, "
                                            "программа записала № %3 и K = %4")

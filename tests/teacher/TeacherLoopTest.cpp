@@ -173,8 +173,9 @@ TEST_P(TeacherLoopCase, CheckNamesTheOutcome)
     GetParam().studentWork(*this);
     const TTextRow row = CheckRow(GetParam().row);
     ASSERT_EQ(row.size(), 5U);
-    if (GetParam().row > 0)
+    if (GetParam().row > 0) {
         EXPECT_EQ(row[1], kRoster[GetParam().row - 1].toStdString());
+    }
     EXPECT_EQ(row[2], GetParam().verdict) << row[4];
     EXPECT_NE(row[4].find(GetParam().note), std::string::npos) << row[4];
 }
@@ -301,6 +302,15 @@ TEST_F(TeacherLoopTest, ChangedInputsAreNamedOnTheTitlePage)
     const TReportContent report = ReportShown(2);
     EXPECT_EQ(ChangedInputsNote(report.assignment),
               QStringLiteral("Исходные данные отличаются от задания: Количество ИС в блоке."));
+    SaveReport(QStringLiteral("b.pdf"), kRoster[1]);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                             QStringLiteral("1"), Handed(QStringLiteral("b.pdf")), QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    const QString titlePage = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+    EXPECT_TRUE(titlePage.contains(QStringLiteral("Задание № 2, группа РТ-31, студент Петрова Анна"))) << titlePage.toStdString();
+    EXPECT_TRUE(titlePage.contains(QStringLiteral("Исходные данные отличаются от задания: Количество ИС в блоке.")))
+        << titlePage.toStdString();
 }
 
 // As a teacher tries it: a group of 25 from a roster, task-only, and five
