@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 
 #include <set>
 
@@ -27,6 +28,18 @@ QByteArray Bytes(const std::string& folder, const QString& name)
     return file.readAll();
 }
 
+// A PDF carries the moment it was written (and from Qt 6.8 a random document
+// id): the hand-out is the same when its pages read the same.
+QByteArray Content(const std::string& folder, const QString& name)
+{
+    if (!name.endsWith(QLatin1String(".pdf")))
+        return Bytes(folder, name);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QDir(QString::fromStdString(folder)).filePath(name), QStringLiteral("-")});
+    EXPECT_TRUE(text.waitForFinished(60000) && text.exitCode() == 0) << "pdftotext (poppler-utils) failed";
+    return text.readAllStandardOutput();
+}
+
 TTeacherRun Assign(int count, const std::string& seed, const std::string& folder)
 {
     return RunTool({"assign", "--count", std::to_string(count), "--seed", seed, "--out", folder});
@@ -45,8 +58,8 @@ TEST(AssignTest, TheSameSeedWritesTheSameFilesTwice)
     EXPECT_EQ(FilesIn(scratch.Path("second")), names);
     int differing = 0;
     for (const QString& name : names) {
-        EXPECT_EQ(Bytes(scratch.Path("first"), name), Bytes(scratch.Path("second"), name)) << name.toStdString();
-        if (Bytes(scratch.Path("first"), name) != Bytes(scratch.Path("other"), name))
+        EXPECT_EQ(Content(scratch.Path("first"), name), Content(scratch.Path("second"), name)) << name.toStdString();
+        if (Content(scratch.Path("first"), name) != Content(scratch.Path("other"), name))
             ++differing;
     }
     EXPECT_EQ(differing, names.size()) << "another seed gives other assignments";
