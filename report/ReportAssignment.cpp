@@ -1,6 +1,7 @@
 #include "ReportAssignment.h"
 
 #include "datafile/DataFile.h"
+#include "design/ResultColumns.h"
 #include "ReportContent.h"
 #include "ReportSections.h"
 
@@ -46,9 +47,8 @@ TReportXmp ReportXmpOf(const TReportContent& report)
 
 void StampShownResult(TReportContent& report)
 {
-    constexpr qsizetype kQualityColumn = 13;
     if (report.bestVariant < 1 || static_cast<size_t>(report.bestVariant) > report.rows.size())
         return;
     report.assignment.bestVariant = QString::number(report.bestVariant);
-    report.assignment.quality = report.rows[static_cast<size_t>(report.bestVariant - 1)].value(kQualityColumn);
+    report.assignment.quality = report.rows[static_cast<size_t>(report.bestVariant - 1)].value(ResultColumn::Quality);
 }

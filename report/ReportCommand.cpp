@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QPrinter>
 
+#include <utility>
+
 #include "ReportFile.h"
 #include "ReportLayout.h"
 #include "ReportPreview.h"
@@ -13,9 +15,9 @@ TReportCommand::TReportCommand(Platform& platform, QWidget& window) : platform_(
 
 TReportCommand::~TReportCommand() = default;
 
-void TReportCommand::KeepInputs(const Ui::TEnterDlg& wizard)
+void TReportCommand::KeepInputs(TWizardRecord inputs)
 {
-    inputs_ = RecordWizardInputs(wizard);
+    inputs_ = std::move(inputs);
 }
 
 // What the assignment does not name stays as typed before.
@@ -37,11 +39,11 @@ QPrinter& TReportCommand::Printer()
     return *printer_;
 }
 
-void TReportCommand::Run(const TChartPage& chartPage)
+void TReportCommand::Run(const TChartPage& chartPage, const TShownTables& tables)
 {
     if (!dialogs_->AskStudent(&window_, student_))
         return;
-    TReportContent report = CollectReport(inputs_, student_, chartPage, QDate::currentDate());
+    TReportContent report = CollectReport(inputs_, student_, chartPage, tables, QDate::currentDate());
     report.assignment = assignment_;
     StampShownResult(report);
     TReportPreview preview(Printer(), &window_);

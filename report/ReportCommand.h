@@ -25,15 +25,15 @@ public:
 
     // The inputs as typed, kept when a run of the wizard has given the results
     // shown: a later run that is cancelled leaves the report's inputs alone.
-    void KeepInputs(const Ui::TEnterDlg& wizard);
+    void KeepInputs(TWizardRecord inputs);
     // The assignment the results answer, kept with the inputs.
     void KeepAssignment(const TReportAssignment& assignment) { assignment_ = assignment; }
     // An assignment opened: the dialog starts with the student and group it names.
     void PresetStudent(const QString& name, const QString& group);
 
     // Asks for the name and group (kept for the rest of the run), then shows
-    // the preview of the report of the results shown.
-    void Run(const TChartPage& chartPage);
+    // the preview of the report of the results the tables show.
+    void Run(const TChartPage& chartPage, const TShownTables& tables);
 
     // «Сохранить в PDF...»: the file chooser until the report is written or the
     // student gives up; a file that cannot be written is named in a message,

@@ -6,12 +6,11 @@
 #include "datafile/InputLabels.h"
 #include "design/Maindef.h"
 #include "design/NumberText.h"
+#include "design/ResultColumns.h"
 #include "Grading.h"
 #include "mainwindow/ResultTexts.h"
 
 namespace {
-
-constexpr int kQualityColumn = 13;
 
 struct TResult {
     bool accepted = false;
@@ -23,7 +22,7 @@ TResult ResultOf(const TInputTexts& inputs)
 {
     if (!Grade(inputs).accepted)
         return {};
-    return {true, QString::number(BestVariant), QString::fromStdString(ResultCellFor(kQualityColumn, BestVariant))};
+    return {true, QString::number(BestVariant), QString::fromStdString(ResultCellFor(ResultColumn::Quality, BestVariant))};
 }
 
 // "1,5" and "1.50" are the same value typed two ways.

@@ -7,6 +7,7 @@
 #include <QProcess>
 
 #include "datafile/DataFile.h"
+#include "design/ResultColumns.h"
 #include "report/ReportFile.h"
 #include "report/ReportPreview.h"
 #include "teacher/CatalogueValues.h"
@@ -111,8 +112,8 @@ public:
     TReportContent ReportShown(int n)
     {
         const TDataFileReading opened = Read(files[static_cast<size_t>(n - 1)]);
-        TReportContent report = CollectReport(RecordWizardInputs(enterDlg->Form()),
-                                              {kRoster[n - 1], kGroup}, *ui().ChartPage, QDate::currentDate());
+        TReportContent report = CollectReport(enterDlg->InputRecord(), {kRoster[n - 1], kGroup}, *ui().ChartPage,
+                                              form->ShownTables(), QDate::currentDate());
         report.assignment = ReportAssignmentOf(KeepAssignment(*opened.assignment, *opened.inputs),
                                                enterDlg->FieldTexts());
         StampShownResult(report);
@@ -228,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](TeacherLoopTest& t) {
                      t.OpenAndFinish(t.files[4], t.Answered(5));
                      TReportContent report = t.ReportShown(5);
-                     QString& shown = report.rows.at(static_cast<size_t>(report.bestVariant - 1))[13];
+                     QString& shown = report.rows.at(static_cast<size_t>(report.bestVariant - 1))[ResultColumn::Quality];
                      shown = shown == QStringLiteral("0.5") ? QStringLiteral("0.4") : QStringLiteral("0.5");
                      ASSERT_EQ(SaveReportPdf(report, t.Handed(QStringLiteral("f.pdf"))), QString());
                  },
@@ -340,12 +341,12 @@ TEST_F(TeacherLoopTest, AGroupOfTwentyFive)
     SaveData(QStringLiteral("05.lr1"));
 
     OpenAndFinish(files[5], Answered(6)); // the report's K edited
-    TReportContent report = CollectReport(RecordWizardInputs(enterDlg->Form()), {student(6), kGroup}, *ui().ChartPage,
-                                          QDate::currentDate());
+    TReportContent report = CollectReport(enterDlg->InputRecord(), {student(6), kGroup}, *ui().ChartPage,
+                                          form->ShownTables(), QDate::currentDate());
     const TDataFileReading opened = Read(files[5]);
     report.assignment = ReportAssignmentOf(KeepAssignment(*opened.assignment, *opened.inputs), enterDlg->FieldTexts());
     StampShownResult(report);
-    report.rows.at(static_cast<size_t>(report.bestVariant - 1))[13] = QStringLiteral("0.1");
+    report.rows.at(static_cast<size_t>(report.bestVariant - 1))[ResultColumn::Quality] = QStringLiteral("0.1");
     ASSERT_EQ(SaveReportPdf(report, Handed(QStringLiteral("06.pdf"))), QString());
 
     const std::vector<TTextRow> rows = Check();
