@@ -444,12 +444,13 @@ QString TMainForm::HandOffFields() const
                         wizard.Phi3Edit->text(), wizard.Phi8Edit->text()});
 }
 
-// The text waits on the clipboard either way. When the next program has not
-// started, the student learns why and keeps the results: "Далее" can be tried
-// again, "Выход" leaves.
+// The text waits on the clipboard either way, readable before the next program
+// starts: it reads it at its first moment, while this one is ending. When the
+// next program has not started, the student learns why and keeps the results:
+// "Далее" can be tried again, "Выход" leaves.
 void TMainForm::DaleeBtnClick()
 {
-    platform_.clipboard.SetText(QString::fromStdString(shown_.handOffText));
+    platform_.clipboard.HandOff(QString::fromStdString(shown_.handOffText));
     const TProgramStart start = platform_.programs.StartDetached(NextProgramFileName);
     if (!start.Started()) {
         platform_.boxes.Error(this, NextProgramNotStartedText(NextProgramFileName, start));

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -44,8 +45,16 @@ private:
 
 class FakeClipboard : public IClipboard {
 public:
+    // Every text put there, copied or handed off, in order.
     QStringList texts;
+    // The last hand-off: what a reader finds from then on, this program ended or not.
+    QString handedOff;
     void SetText(const QString& text) override { texts << text; }
+    void HandOff(const QString& text) override
+    {
+        texts << text;
+        handedOff = text;
+    }
 };
 
 class FakeProgramStarter : public IProgramStarter {
@@ -54,9 +63,13 @@ public:
     QStringList started;
     // The answer to every start.
     TProgramStart answer{TProgramStart::TOutcome::Started, {}, {}, {}};
+    // What the started program does at its first moment, while this one still runs.
+    std::function<void()> firstMoment;
     TProgramStart StartDetached(const QString& fileName) override
     {
         started << fileName;
+        if (firstMoment && answer.Started())
+            firstMoment();
         return answer;
     }
 };

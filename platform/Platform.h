@@ -27,6 +27,10 @@ class IClipboard {
 public:
     virtual ~IClipboard() = default;
     virtual void SetText(const QString& text) = 0;
+    // Puts the text on the clipboard for a program started next: when this
+    // returns, a reader finds it there at once and goes on finding it after
+    // this program has ended, until something else is copied.
+    virtual void HandOff(const QString& text) = 0;
 };
 
 // How a start of a program went, with what the student must be told when it
