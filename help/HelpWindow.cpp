@@ -16,6 +16,7 @@
 #include <QWindow>
 
 #include "HelpBrowser.h"
+#include "HelpStyle.h"
 #include "HelpTopics.h"
 
 namespace {
@@ -128,7 +129,8 @@ void THelpWindow::BuildControls()
     browser_ = new THelpBrowser(this);
     browser_->setObjectName(QStringLiteral("HelpPage"));
     browser_->setAccessibleName(QStringLiteral("Страница справки"));
-    browser_->document()->setDefaultStyleSheet(StyleSheet());
+    browser_->document()->setDefaultStyleSheet(StyleSheetOnPalette(
+        StyleSheet(), browser_->palette().color(QPalette::Base), browser_->palette().color(QPalette::Text)));
 
     auto* commands = new QHBoxLayout;
     for (QToolButton* command :

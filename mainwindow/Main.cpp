@@ -13,6 +13,7 @@
 
 #include "explanations/CalculationBoard.h"
 #include "wizard/Enter2.h"
+#include "platform/Contrast.h"
 #include "platform/Fonts.h"
 #include "help/HelpTopics.h"
 #include "design/Maindef.h"
@@ -105,9 +106,11 @@ void TMainForm::SetUpControls()
 
     ui.BtnPanel->SetBevelInner(TPanelBevel::Lowered);
     ui.Best1Btn->setFont(DesignFont(u"Arial Cyr", 13));
+    // Dark red on a light button; on a dark one a red that can be read.
     QPalette best1Palette = ui.Best1Btn->palette();
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-        best1Palette.setColor(group, QPalette::ButtonText, QColor(142, 0, 0));
+        best1Palette.setColor(group, QPalette::ButtonText,
+                              LegibleOn(best1Palette.color(group, QPalette::Button), QColor(142, 0, 0)));
     ui.Best1Btn->setPalette(best1Palette);
     ui.Best1Btn->setToolTip(NormalizeLineBreaks(QStringLiteral("Найти и выделить красным цветом\r\nнаилучший вариант")));
 
