@@ -4,7 +4,7 @@
 
 #include "platform/Contrast.h"
 
-QString StyleSheetOnPalette(const QString& styleSheet, const QColor& page, const QColor& text)
+QString StyleSheetOnPalette(const QString& styleSheet, const QColor& page, const QColor& text, const QColor& link)
 {
     static const QRegularExpression rule(QStringLiteral(R"(\{([^}]*)\})"));
     static const QRegularExpression background(QStringLiteral(R"(background-color:\s*(#[0-9a-fA-F]{6}))"));
@@ -30,5 +30,6 @@ QString StyleSheetOnPalette(const QString& styleSheet, const QColor& page, const
         result += styleSheet.mid(copied, match.capturedStart(1) - copied) + declarations;
         copied = match.capturedEnd(1);
     }
-    return result + styleSheet.mid(copied);
+    // Links take the palette's colour, which is chosen for its own page.
+    return result + styleSheet.mid(copied) + QStringLiteral("\na { color: %1; }\n").arg(LegibleOn(page, link).name());
 }

@@ -129,8 +129,10 @@ void THelpWindow::BuildControls()
     browser_ = new THelpBrowser(this);
     browser_->setObjectName(QStringLiteral("HelpPage"));
     browser_->setAccessibleName(QStringLiteral("Страница справки"));
-    browser_->document()->setDefaultStyleSheet(StyleSheetOnPalette(
-        StyleSheet(), browser_->palette().color(QPalette::Base), browser_->palette().color(QPalette::Text)));
+    const QPalette& palette = browser_->palette();
+    browser_->document()->setDefaultStyleSheet(StyleSheetOnPalette(StyleSheet(), palette.color(QPalette::Base),
+                                                                   palette.color(QPalette::Text),
+                                                                   palette.color(QPalette::Link)));
 
     auto* commands = new QHBoxLayout;
     for (QToolButton* command :

@@ -106,11 +106,15 @@ void TMainForm::SetUpControls()
 
     ui.BtnPanel->SetBevelInner(TPanelBevel::Lowered);
     ui.Best1Btn->setFont(DesignFont(u"Arial Cyr", 13));
-    // Dark red on a light button; on a dark one a red that can be read.
+    // Dark red on a light button; on a dark one a red that can be read, on the
+    // button's colour and on the lighter face the style gives it when it is
+    // the default or under the mouse.
     QPalette best1Palette = ui.Best1Btn->palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        const QColor onButton = LegibleOn(best1Palette.color(group, QPalette::Button), QColor(142, 0, 0));
         best1Palette.setColor(group, QPalette::ButtonText,
-                              LegibleOn(best1Palette.color(group, QPalette::Button), QColor(142, 0, 0)));
+                              LegibleOn(best1Palette.color(group, QPalette::Light), onButton));
+    }
     ui.Best1Btn->setPalette(best1Palette);
     ui.Best1Btn->setToolTip(NormalizeLineBreaks(QStringLiteral("Найти и выделить красным цветом\r\nнаилучший вариант")));
 
