@@ -158,8 +158,9 @@ TEST_P(DarkPaletteTest, TheBestRowsMarkedCellsCanBeReadSelectedOrNot)
 
     const QRect plain = grid.visualRect(grid.model()->index(HighlightRow - 1, 5)).adjusted(1, 1, -1, -1);
     EXPECT_EQ(MostCommon(cells, plain), flipped(palette.color(QPalette::Base)));
-    if (std::string(GetParam().name) != "Light")
+    if (std::string(GetParam().name) != "Light") {
         EXPECT_GE(DrawnContrast(cells, plain, MostCommon(cells, plain)), LegibleContrast);
+    }
 }
 
 // Only the texts of the chart follow the palette: where a picture under the
@@ -183,10 +184,11 @@ TEST_P(DarkPaletteTest, TheChartsTicksAxisNamesAndLegendCanBeRead)
         textPixels += text ? 1 : 0;
         return text;
     });
-    if (textPixels > 0)
+    if (textPixels > 0) {
         EXPECT_GE(contrast, LegibleContrast);
-    else
+    } else {
         EXPECT_EQ(QApplication::palette().color(QPalette::WindowText), own.color(QPalette::WindowText));
+    }
 }
 
 // Each run of text of every page of the help, on the background it is laid on:
