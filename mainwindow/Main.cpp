@@ -168,7 +168,7 @@ void TMainForm::SetUpKeys()
     for (const QKeySequence& key : {QKeySequence(Qt::Key_F6), QKeySequence(Qt::SHIFT | Qt::Key_F6)}) {
         addKey(key, [this] {
             if (CalcWindowShown && calcBoard_)
-                calcBoard_->BringToFront();
+                TurnToCalcBoard();
         });
     }
     addKey(QKeySequence(Qt::Key_F1), &TMainForm::HelpKeyPress);
@@ -192,12 +192,27 @@ void TMainForm::TurnPage(int step)
         ui.Notebook->tabBar()->setFocus(Qt::TabFocusReason);
 }
 
+// Where the compositor refuses a program's own activation, the table is
+// reached Esc's way: with the calculation window put away, the compositor gives
+// the keyboard back to this window.
 void TMainForm::ReturnToTable(bool toExplainedCell)
 {
-    activateWindow();
+    platform_.windows.Activate(this, [this] { CloseDerivation(); });
     if (toExplainedCell)
         Grid().SetCurrentCell(explainedCell_);
     Grid().setFocus(Qt::OtherFocusReason);
+}
+
+// Where the compositor refuses a program's own activation, the window is shown
+// anew: a window that appears gets the keyboard on every desktop.
+void TMainForm::TurnToCalcBoard()
+{
+    calcBoard_->BringToFront();
+    platform_.windows.Activate(calcBoard_, [this] {
+        calcBoard_->hide();
+        calcBoard_->show();
+        calcBoard_->BringToFront();
+    });
 }
 
 TStringGrid& TMainForm::Grid()
@@ -528,6 +543,7 @@ void TMainForm::AnswerCell(const TGridCell& cell)
     default:
         explainedCell_ = cell;
         calcBoard_->ShowForDerivation();
+        TurnToCalcBoard();
         calcBoard_->ExplainCell(cell.column, cell.row,
                                 [this](int column, int row) { return ResultCellText(column, row); });
     }

@@ -116,6 +116,15 @@ private:
     }
 };
 
+// A desktop that gives the keyboard when asked, or, scripted, one that refuses.
+class FakeWindowActivation : public IWindowActivation {
+public:
+    bool refuse = false;
+    // Every window asked for, in order.
+    std::vector<QWidget*> asked;
+    void Activate(QWidget* window, const std::function<void()>& refused) override;
+};
+
 // All the doubles together, handing out a Platform that refers to them.
 struct FakePlatform {
     FakeMessageBoxes boxes;
@@ -123,5 +132,6 @@ struct FakePlatform {
     FakeProgramStarter programs;
     FakeHelpViewer help;
     FakeFileDialogs files;
-    Platform platform{boxes, clipboard, programs, help, files};
+    FakeWindowActivation windows;
+    Platform platform{boxes, clipboard, programs, help, files, windows};
 };

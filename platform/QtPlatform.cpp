@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QTimer>
@@ -69,6 +70,19 @@ void QtMessageBoxes::Error(QWidget* parent, const QString& text)
 void QtMessageBoxes::Beep()
 {
     QApplication::beep();
+}
+
+void QtWindowActivation::Activate(QWidget* window, const std::function<void()>& refused)
+{
+    window->raise();
+    window->activateWindow();
+    if (window->isActiveWindow() || !refused)
+        return;
+    QPointer<QWidget> asked(window);
+    QTimer::singleShot(ActivationWaitMs, window, [asked, refused] {
+        if (asked && asked->isVisible() && !asked->isActiveWindow())
+            refused();
+    });
 }
 
 QString QtFileDialogs::OpenFileName(QWidget* parent, const QString& caption, const QString& folder,

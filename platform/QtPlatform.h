@@ -90,11 +90,21 @@ public:
                          const QString& filter) override;
 };
 
+// Asks through the desktop's own means (on Wayland the activation protocol,
+// where the compositor offers it) and watches for the keyboard to arrive.
+class QtWindowActivation : public IWindowActivation {
+public:
+    void Activate(QWidget* window, const std::function<void()>& refused) override;
+    // Long enough for a compositor's round trip, short enough to pass unnoticed.
+    static constexpr int ActivationWaitMs = 300;
+};
+
 struct QtPlatform {
     QtMessageBoxes boxes;
     QtClipboard clipboard;
     QtProgramStarter programs;
     QtHelpViewer help;
     QtFileDialogs files;
-    Platform platform{boxes, clipboard, programs, help, files};
+    QtWindowActivation windows;
+    Platform platform{boxes, clipboard, programs, help, files, windows};
 };
