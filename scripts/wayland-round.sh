@@ -14,15 +14,14 @@ for tool in sway Xwayland swaymsg wl-paste wl-copy wtype xclip; do
   command -v "$tool" >/dev/null || skip "no $tool (scripts/install-deps.sh installs it)"
 done
 compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null || skip "no qt6-wayland"
-for program in konstr-lr1 konstr-lr1-clipboard clipboard_reader clipboard_hand_off_probe write_worked_example; do
+for program in konstr-lr1 konstr-lr1-clipboard clipboard_reader write_worked_example; do
   [ -x "$build/bin/$program" ] || skip "no $build/bin/$program (build first)"
 done
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 mkdir -p "$scratch/bin" "$scratch/out" "$scratch/run" "$scratch/cache"
-cp "$build/bin/konstr-lr1" "$build/bin/konstr-lr1-clipboard" "$build/bin/clipboard_reader" \
-  "$build/bin/clipboard_hand_off_probe" "$scratch/bin/"
+cp "$build/bin/konstr-lr1" "$build/bin/konstr-lr1-clipboard" "$build/bin/clipboard_reader" "$scratch/bin/"
 "$build/bin/write_worked_example" "$scratch/worked-example.lr1"
 # The next program, found beside the program: reads the clipboard at once.
 cat > "$scratch/bin/Orvelt.exe" <<'NEXT'
@@ -76,38 +75,35 @@ gone() { ! shown "$1"; }
 # A key as a student presses it; the virtual keyboard stays long enough for the
 # window to take it.
 press() { wtype -s 300 "$@" -s 200; }
-none_of_ours() { ! pgrep -f "$scratch/bin/(konstr-lr1|clipboard_hand_off)" >/dev/null; }
+none_of_ours() { ! pgrep -f "$scratch/bin/konstr-lr1" >/dev/null; }
 
 for platform in wayland xcb; do
   rm -f "$scratch"/out/*
+  # On XWayland as the manual page offers it: "-platform xcb" reaches no child
+  # by itself, and the keeper must still run on X.
+  "$scratch/bin/konstr-lr1" -platform "$platform" "$scratch/worked-example.lr1" > "$scratch/program.log" 2>&1 &
+  within 30 shown "Выполнение работы" || fail "$platform: the data file opened no wizard"
+  for _ in $(seq 10); do
+    shown "Выполнение работы" || break
+    shown "Ошибка" && fail "$platform: the wizard refused the worked example"
+    press -k Return
+  done
+  within 10 gone "Выполнение работы" || fail "$platform: Enter on every page did not finish the wizard"
   if [ "$platform" = wayland ]; then
-    QT_QPA_PLATFORM=$platform "$scratch/bin/konstr-lr1" "$scratch/worked-example.lr1" > "$scratch/program.log" 2>&1 &
-    within 30 shown "Выполнение работы" || fail "$platform: the data file opened no wizard"
-    for _ in $(seq 10); do
-      shown "Выполнение работы" || break
-      shown "Ошибка" && fail "$platform: the wizard refused the worked example"
-      press -k Return
-    done
-    within 10 gone "Выполнение работы" || fail "$platform: Enter on every page did not finish the wizard"
     press -M alt д -m alt
-    within 10 gone "Лабораторная работа №1" || fail "$platform: Alt+Д did not end the program"
   else
-    # As when the program's own window had the keyboard: no other Wayland
-    # selection for XWayland to put over the X clipboard.
-    wl-copy --clear
-    printf '%s' "$expected" | QT_QPA_PLATFORM=$platform "$scratch/bin/clipboard_hand_off_probe" "$scratch/bin/Orvelt.exe" \
-      || fail "$platform: the hand-off probe failed"
+    # wtype's Cyrillic letters reach no X client; from the table, Tab goes
+    # round to «Начать...», then to «Далее».
+    press -k Tab -s 100 -k Tab -s 100 -k space
   fi
+  within 10 gone "Лабораторная работа №1" || fail "$platform: «Далее» did not end the program"
   within 15 test -e "$scratch/out/done" || fail "$platform: the next program did not run"
-  # On XWayland the hand-off is the X clipboard's: X readers are asked for.
-  if [ "$platform" = wayland ]; then
-    expected=$(cat "$scratch/out/first.wayland")
-    [[ $expected =~ $handoff ]] || fail "$platform: at its start the next program's Wayland reader found «$expected»"
-    after=$(timeout 5 wl-paste -n 2>/dev/null)
-    [ "$after" = "$expected" ] || fail "$platform: after the end wl-paste found «$after»"
-  fi
+  expected=$(cat "$scratch/out/first.wayland")
+  [[ $expected =~ $handoff ]] || fail "$platform: at its start the next program's Wayland reader found «$expected»"
   [ "$(cat "$scratch/out/first.x11")" = "$expected" ] \
     || fail "$platform: at its start the next program's X reader found «$(cat "$scratch/out/first.x11")», not «$expected»"
+  after=$(timeout 5 wl-paste -n 2>/dev/null)
+  [ "$after" = "$expected" ] || fail "$platform: after the end wl-paste found «$after»"
   after=$(QT_QPA_PLATFORM=xcb timeout 10 "$scratch/bin/clipboard_reader" 2>/dev/null)
   [ "$after" = "$expected" ] || fail "$platform: after the end a focused X reader found «$after»"
   if [ "$platform" = xcb ]; then
@@ -116,7 +112,7 @@ for platform in wayland xcb; do
   fi
   echo "Wayland round, $platform: «$expected» read at the next program's start and after the end"
   printf 'другой текст' | wl-copy
-  [ "$platform" = xcb ] && printf 'другой текст' | xclip -selection clipboard
+  [ "$platform" = xcb ] && printf 'другой текст' | xclip -selection clipboard 2>/dev/null
   within 10 none_of_ours \
     || fail "$platform: the program or its keeper stayed after something else was copied"
 done
