@@ -111,7 +111,7 @@ for platform in wayland xcb; do
     [ "$after" = "$expected" ] || fail "$platform: after the end xclip found «$after»"
   fi
   echo "Wayland round, $platform: «$expected» read at the next program's start and after the end"
-  printf 'другой текст' | wl-copy
+  printf 'другой текст' | wl-copy 2>/dev/null
   [ "$platform" = xcb ] && printf 'другой текст' | xclip -selection clipboard 2>/dev/null
   within 10 none_of_ours \
     || fail "$platform: the program or its keeper stayed after something else was copied"
