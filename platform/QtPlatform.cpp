@@ -18,23 +18,17 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "Captions.h"
+#include "QtTranslations.h"
 #include "help/HelpTopics.h"
 #include "help/HelpWindow.h"
-
-QString NormalizeLineBreaks(const QString& text)
-{
-    QString result = text;
-    result.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
-    result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    result.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return result;
-}
 
 namespace {
 
 QMessageBox::StandardButton ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                     const QString& text, QMessageBox::StandardButtons buttons)
 {
+    InstallQtTranslations();
     QMessageBox box(icon, title, NormalizeLineBreaks(text), buttons, parent);
     box.setTextFormat(Qt::PlainText);
     if (QAbstractButton* yes = box.button(QMessageBox::Yes))
@@ -88,6 +82,7 @@ void QtWindowActivation::Activate(QWidget* window, const std::function<void()>& 
 QString QtFileDialogs::OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
                                     const QString& filter)
 {
+    InstallQtTranslations();
     return QFileDialog::getOpenFileName(parent, caption, folder, filter);
 }
 
@@ -97,6 +92,7 @@ QString QtFileDialogs::OpenFileName(QWidget* parent, const QString& caption, con
 QString QtFileDialogs::SaveFileName(QWidget* parent, const QString& caption, const QString& proposal,
                                     const QString& filter)
 {
+    InstallQtTranslations();
     QFileDialog dialog(parent, caption, proposal, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     const QRegularExpressionMatch extension = QRegularExpression(QStringLiteral(R"(\*\.(\w+))")).match(filter);
@@ -303,8 +299,10 @@ QtHelpViewer::~QtHelpViewer() = default;
 
 THelpWindow& QtHelpViewer::Window()
 {
-    if (window_ == nullptr)
+    if (window_ == nullptr) {
+        InstallQtTranslations();
         window_ = std::make_unique<THelpWindow>();
+    }
     return *window_;
 }
 
