@@ -91,8 +91,9 @@ public:
 class QtWindowActivation : public IWindowActivation {
 public:
     void Activate(QWidget* window, const std::function<void()>& refused) override;
-    // Long enough for a compositor's round trip, short enough to pass unnoticed.
-    static constexpr int ActivationWaitMs = 300;
+    // Long enough for a compositor's or a window manager's round trip on a
+    // loaded machine, short enough that the key still seems to answer.
+    static constexpr int ActivationWaitMs = 500;
 };
 
 struct QtPlatform {
