@@ -83,8 +83,8 @@ for platform in wayland xcb; do
   # by itself, and the keeper must still run on X.
   "$scratch/bin/konstr-lr1" -platform "$platform" "$scratch/worked-example.lr1" > "$scratch/program.log" 2>&1 &
   within 30 shown "Выполнение работы" || fail "$platform: the data file opened no wizard"
-  for _ in $(seq 10); do
-    shown "Выполнение работы" || break
+  # The file opens the wizard on its first data page: five pages to «Готово!».
+  for _ in $(seq 5); do
     shown "Ошибка" && fail "$platform: the wizard refused the worked example"
     press -k Return
   done
@@ -96,7 +96,15 @@ for platform in wayland xcb; do
     # round to «Начать...», then to «Далее».
     press -k Tab -s 100 -k Tab -s 100 -k space
   fi
-  within 10 gone "Лабораторная работа №1" || fail "$platform: «Далее» did not end the program"
+  # Results kept nowhere are offered a report first: «Перейти без сохранения»
+  # stands before the default «Остаться».
+  ended_or_asked() { gone "Лабораторная работа №1" || shown "Подтверждение"; }
+  within 10 ended_or_asked || fail "$platform: «Далее» did not end the program"
+  if shown "Подтверждение"; then
+    press -M shift -k Tab -m shift -s 100 -k space
+  fi
+  within 10 gone "Лабораторная работа №1" \
+    || fail "$platform: «Далее» did not end the program, $(shown "Подтверждение" && echo "its question unanswered")"
   within 15 test -e "$scratch/out/done" || fail "$platform: the next program did not run"
   expected=$(cat "$scratch/out/first.wayland")
   [[ $expected =~ $handoff ]] || fail "$platform: at its start the next program's Wayland reader found «$expected»"
