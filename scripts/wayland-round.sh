@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # The hand-off after "Далее" on Wayland, where the compositor keeps no copy of
 # the clipboard (sway, headless): the program on native Wayland and on
-# XWayland, the worked example typed with the wizard's defaults, "Далее" with
-# a stand-in next program that reads the clipboard at its first moment, and
-# the clipboard read again, by a Wayland and an X reader, after the program
-# has ended; then something else is copied and nothing of the program stays.
+# XWayland, the worked example's data file opened and the wizard finished
+# with Enter, "Далее" with a stand-in next program that reads the clipboard
+# at its first moment, and the clipboard read again, by a Wayland and an X
+# reader, after the program has ended; then something else is copied and
+# nothing of the program stays. On the way, F6 between the table and the
+# calculation window, which sway's refusal of a program's own activation must
+# not stop.
 # Skipped, with a line saying why, where the tools cannot be had.
 # Usage: scripts/wayland-round.sh [BUILD_DIR]
 set -euo pipefail
@@ -90,6 +93,21 @@ for platform in wayland xcb; do
   done
   within 10 gone "Выполнение работы" || fail "$platform: Enter on every page did not finish the wizard"
   if [ "$platform" = wayland ]; then
+    # sway refuses a program's own activation: the keys must still reach
+    # their window. Enter on Nx of the first variant explains it; F6 there puts
+    # the calculation window away and the table has the keys again (Enter
+    # explains anew); F6 in the main window brings the calculation window
+    # back, where Esc closes it.
+    press -k Right -s 50 -k Right -s 50 -k Right -s 50 -k Return
+    within 10 shown "Окно вычислений" || fail "$platform: Enter on a cell showed no calculation window"
+    press -k F6
+    within 5 gone "Окно вычислений" || fail "$platform: F6 in the calculation window left the keyboard there"
+    press -k Return
+    within 10 shown "Окно вычислений" || fail "$platform: after F6 the table did not take Enter"
+    swaymsg '[title="Лабораторная работа №1"] focus' >/dev/null
+    press -k F6
+    press -k Escape
+    within 5 gone "Окно вычислений" || fail "$platform: F6 in the main window did not give the calculation window the keyboard"
     press -M alt д -m alt
   else
     # wtype's Cyrillic letters reach no X client; from the table, Tab goes
