@@ -23,6 +23,7 @@
 
 #include "HelpBrowser.h"
 #include "HelpSearch.h"
+#include "HelpStyle.h"
 #include "HelpTopics.h"
 #include "platform/Captions.h"
 
@@ -161,7 +162,10 @@ void THelpWindow::BuildControls()
     browser_ = new THelpBrowser(this);
     browser_->setObjectName(QStringLiteral("HelpPage"));
     browser_->setAccessibleName(QStringLiteral("Страница справки"));
-    browser_->document()->setDefaultStyleSheet(StyleSheet());
+    const QPalette& palette = browser_->palette();
+    browser_->document()->setDefaultStyleSheet(StyleSheetOnPalette(StyleSheet(), palette.color(QPalette::Base),
+                                                                   palette.color(QPalette::Text),
+                                                                   palette.color(QPalette::Link)));
     layout->addWidget(browser_, 1);
 }
 
