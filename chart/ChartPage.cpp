@@ -10,6 +10,8 @@
 #include <climits>
 
 #include "AreaChart.h"
+#include "ChartReading.h"
+#include "accessibility/Announcements.h"
 #include "platform/Fonts.h"
 
 namespace {
@@ -92,6 +94,7 @@ TChartPage::TChartPage(QWidget* parent) : QWidget(parent)
 
     setTabOrder(YSpin, XSpin);
     setTabOrder(XSpin, PakCombo);
+    ExposeChoice(*PakCombo);
     ICPanel->setVisible(false);
 
     // ---- Panel2 with the graph.
@@ -112,6 +115,8 @@ TChartPage::TChartPage(QWidget* parent) : QWidget(parent)
     ICGraph->setToolTip(QStringLiteral("Выберите в верхней части окна типы корпусов\r\nдля построения графика")
                             .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     ICGraph->setAccessibleName(QStringLiteral("График площади платы от числа выводов"));
+    // Reached by Tab after the pair, so that its summary can be heard.
+    ICGraph->setFocusPolicy(Qt::TabFocus);
     ICGraph->SetMaxX(30);
     ICGraph->SetStepX(2);
     ICGraph->SetMaxY(1);
@@ -151,4 +156,5 @@ void TChartPage::RefreshChart(bool resultsReady)
     const TChartPointCounts counts = FillChartArrays(pair, shown_.nX, shown_.nY);
     // 5 to 9. Series, ranges, step, repaint.
     ShowAreaChart(*ICGraph, pair, counts);
+    ICGraph->setAccessibleDescription(ChartSummary(shown_.pairItem, shown_.nY, shown_.nX, *ICGraph));
 }

@@ -16,6 +16,7 @@
 #include <QWindow>
 
 #include "HelpBrowser.h"
+#include "HelpCaret.h"
 #include "HelpTopics.h"
 
 namespace {
@@ -193,6 +194,7 @@ void THelpWindow::ShowPage(const QUrl& url, QWidget* caller)
     // Shown first, so that the page is laid out at the window's width and the
     // anchor lands at the top.
     browser_->setSource(url);
+    PutCaretAtAnchor(*browser_, url.fragment());
     browser_->scrollToAnchor(url.fragment());
     raise();
     activateWindow();

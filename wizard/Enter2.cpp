@@ -10,6 +10,7 @@
 #include "design/Maindef.h"
 #include "PageHelp.h"
 #include "WizardFonts.h"
+#include "WizardReading.h"
 #include "WizardTexts.h"
 
 namespace {
@@ -44,6 +45,7 @@ void TEnterDlg::BuildPages()
                            QSize(artwork::kSchemesWidth, artwork::kSchemesHeight));
     FormCreate();
     ConnectHandlers();
+    SetUpWizardReading(ui_, *this);
 }
 
 void TEnterDlg::setVisible(bool visible)
