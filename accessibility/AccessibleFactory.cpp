@@ -2,11 +2,13 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTextEdit>
 
 #include "DocumentAccessible.h"
 #include "FieldAccessible.h"
+#include "ListAccessible.h"
 
 QAccessibleInterface* ProgramAccessible(const QString& className, QObject* object)
 {
@@ -15,6 +17,11 @@ QAccessibleInterface* ProgramAccessible(const QString& className, QObject* objec
     auto* widget = static_cast<QWidget*>(object);
     if (className == QLatin1String("QLineEdit"))
         return new TFieldAccessible(static_cast<QLineEdit*>(widget));
+    if (className == QLatin1String("QComboBox") && !static_cast<QComboBox*>(widget)->isEditable())
+        return new TListAccessible(static_cast<QComboBox*>(widget));
+    // What the program says by itself, in a notification a screen reader speaks when it appears.
+    if (className == QLatin1String("TAnnouncement"))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     // The help's page: read-only, with a caret the keys move.
     if (className == QLatin1String("THelpBrowser"))
         return new TDocumentAccessible(static_cast<QTextEdit*>(widget));

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+#include "Announcement.h"
+
 namespace {
 
 QString ChoiceText(const QComboBox& list)
@@ -55,46 +57,47 @@ private:
 
 void Announce(QWidget& widget, const QString& text)
 {
-    QWidget* focus = QApplication::focusWidget();
-    QWidget& speaker = focus != nullptr && focus->window() == widget.window() ? *focus : widget;
-    // The same description again would not be heard: it changes through empty.
-    if (speaker.accessibleDescription() == text)
-        speaker.setAccessibleDescription(QString());
-    speaker.setAccessibleDescription(text);
+    QWidget* window = widget.window();
+    auto* announcement = window->findChild<TAnnouncement*>(QString(), Qt::FindDirectChildrenOnly);
+    if (announcement == nullptr)
+        announcement = new TAnnouncement(window);
+    announcement->Say(text);
 }
 
-void ExposeChoice(QComboBox& list)
+QString LastAnnouncement(const QWidget& widget)
 {
-    list.setAccessibleDescription(ChoiceText(list));
-    QObject::connect(&list, &QComboBox::currentTextChanged, &list,
-                     [&list] { list.setAccessibleDescription(ChoiceText(list)); });
+    const auto* announcement = widget.window()->findChild<TAnnouncement*>(QString(), Qt::FindDirectChildrenOnly);
+    return announcement != nullptr ? announcement->accessibleName() : QString();
+}
+
+void SayChoiceChanges(QComboBox& list)
+{
+    QObject::connect(&list, &QComboBox::currentIndexChanged, &list, [&list] {
+        const bool open = list.view() != nullptr && list.view()->isVisible();
+        if (!list.hasFocus() || open || list.currentIndex() < 0)
+            return;
+        const QString followers = list.accessibleDescription();
+        Announce(list, followers.isEmpty() ? ChoiceText(list) : ChoiceText(list) + QStringLiteral("; ") + followers);
+    });
 }
 
 void FollowChoice(QComboBox& leader, QComboBox& follower)
 {
-    QObject::connect(&follower, &QComboBox::currentTextChanged, &leader, [&leader, &follower] {
-        if (!leader.hasFocus())
-            return;
-        leader.setAccessibleDescription(ChoiceText(leader) + QStringLiteral("; ") + follower.accessibleName()
-                                        + QStringLiteral(": ") + ChoiceText(follower));
-    });
+    const auto describe = [&leader, &follower] {
+        leader.setAccessibleDescription(follower.currentIndex() < 0 ? QString()
+                                                                   : follower.accessibleName().simplified()
+                                                                         + QStringLiteral(": ") + ChoiceText(follower));
+    };
+    describe();
+    QObject::connect(&follower, &QComboBox::currentIndexChanged, &leader, describe);
 }
 
-int AccessibleCellIndex(QAbstractItemView& view, int row, int column)
+void SayCurrentCellOnFocus(QAbstractItemView& view, std::function<QString(const QModelIndex&)> reading)
 {
-    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&view);
-    if (table == nullptr || table->tableInterface() == nullptr)
-        return -1;
-    QAccessibleInterface* cell = table->tableInterface()->cellAt(row, column);
-    return cell != nullptr ? table->indexOfChild(cell) : -1;
-}
-
-void SayCurrentCellOnFocus(QAbstractItemView& view)
-{
-    new TEventHook(view, QEvent::FocusIn, [&view] {
+    new TEventHook(view, QEvent::FocusIn, [&view, reading = std::move(reading)] {
         const QModelIndex current = view.currentIndex();
         if (current.isValid())
-            SayFocusLater(view, AccessibleCellIndex(view, current.row(), current.column()));
+            Announce(view, reading(current));
     });
 }
 

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "TextQueries.h"
 
 TFieldAccessible::TFieldAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
 
@@ -14,20 +13,20 @@ QLineEdit* TFieldAccessible::Edit() const
     return static_cast<QLineEdit*>(widget());
 }
 
-QString TFieldAccessible::Shown() const
+QString TFieldAccessible::ShownText() const
 {
     return Edit()->echoMode() == QLineEdit::Normal ? Edit()->text() : Edit()->displayText();
 }
 
-int TFieldAccessible::Clamped(int offset) const
+QRect TFieldAccessible::ShownRect() const
 {
-    return std::clamp(offset, 0, characterCount());
+    return rect();
 }
 
 QString TFieldAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Value)
-        return Shown();
+        return ShownText();
     return QAccessibleWidget::text(t);
 }
 
@@ -105,41 +104,11 @@ void TFieldAccessible::setCursorPosition(int position)
     Edit()->setCursorPosition(Clamped(position));
 }
 
-QString TFieldAccessible::text(int startOffset, int endOffset) const
-{
-    const int start = Clamped(startOffset);
-    const int end = endOffset == -1 ? characterCount() : Clamped(endOffset);
-    return start < end ? Shown().mid(start, end - start) : QString();
-}
-
-QString TFieldAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
-                                           int* endOffset) const
-{
-    return TTextQueries(Shown()).Before(offset, boundaryType, startOffset, endOffset);
-}
-
-QString TFieldAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
-                                          int* endOffset) const
-{
-    return TTextQueries(Shown()).After(offset, boundaryType, startOffset, endOffset);
-}
-
-QString TFieldAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
-                                       int* endOffset) const
-{
-    return TTextQueries(Shown()).At(offset, boundaryType, startOffset, endOffset);
-}
-
-int TFieldAccessible::characterCount() const
-{
-    return static_cast<int>(Shown().size());
-}
-
 // Measured from the text cursor, which the field keeps in view: the field's
 // scrolling is then accounted for without reaching into it.
 QRect TFieldAccessible::characterRect(int offset) const
 {
-    const QString shown = Shown();
+    const QString shown = ShownText();
     const int at = Clamped(offset);
     const QFontMetrics metrics(Edit()->font());
     const QRect cursor = Edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
@@ -163,16 +132,6 @@ void TFieldAccessible::scrollToSubstring(int startIndex, int endIndex)
 {
     Edit()->setCursorPosition(Clamped(endIndex));
     Edit()->setCursorPosition(Clamped(startIndex));
-}
-
-// One run over the whole text, whatever the offset asked about: the field
-// draws all its text alike.
-QString TFieldAccessible::attributes(int offset, int* startOffset, int* endOffset) const
-{
-    Q_UNUSED(offset);
-    *startOffset = 0;
-    *endOffset = characterCount();
-    return {};
 }
 
 void TFieldAccessible::deleteText(int startOffset, int endOffset)

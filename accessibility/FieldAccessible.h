@@ -6,10 +6,12 @@
 
 #include <QAccessibleWidget>
 
+#include "StaticTextAccessible.h"
+
 class QLineEdit;
 
 class TFieldAccessible : public QAccessibleWidget,
-                         public QAccessibleTextInterface,
+                         public TStaticTextInterface,
                          public QAccessibleEditableTextInterface {
 public:
     explicit TFieldAccessible(QLineEdit* edit);
@@ -19,7 +21,7 @@ public:
     QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType t) override;
 
-    // QAccessibleTextInterface
+    // QAccessibleTextInterface: the caret and the selection are the field's.
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
     int selectionCount() const override;
     void addSelection(int startOffset, int endOffset) override;
@@ -27,27 +29,20 @@ public:
     void setSelection(int selectionIndex, int startOffset, int endOffset) override;
     int cursorPosition() const override;
     void setCursorPosition(int position) override;
-    QString text(int startOffset, int endOffset) const override;
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
-                             int* endOffset) const override;
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
-                            int* endOffset) const override;
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
-                         int* endOffset) const override;
-    int characterCount() const override;
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint& point) const override;
     void scrollToSubstring(int startIndex, int endIndex) override;
-    QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
     // QAccessibleEditableTextInterface
     void deleteText(int startOffset, int endOffset) override;
     void insertText(int offset, const QString& text) override;
     void replaceText(int startOffset, int endOffset, const QString& text) override;
 
+protected:
+    // The text as the field shows it: a password's marks, not its characters.
+    QString ShownText() const override;
+    QRect ShownRect() const override;
+
 private:
     QLineEdit* Edit() const;
-    // The text as the field shows it: a password's marks, not its characters.
-    QString Shown() const;
-    int Clamped(int offset) const;
 };

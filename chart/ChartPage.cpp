@@ -94,7 +94,7 @@ TChartPage::TChartPage(QWidget* parent) : QWidget(parent)
 
     setTabOrder(YSpin, XSpin);
     setTabOrder(XSpin, PakCombo);
-    ExposeChoice(*PakCombo);
+    SayChoiceChanges(*PakCombo);
     ICPanel->setVisible(false);
 
     // ---- Panel2 with the graph.

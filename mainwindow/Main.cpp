@@ -235,7 +235,7 @@ void TMainForm::SetUpResultsGrid()
     for (QWidget* surface : grid.PointerSurfaces())
         surface->installEventFilter(this);
     OfferCopying(grid);
-    SayCurrentCellOnFocus(grid);
+    SayCurrentCellOnFocus(grid, [&grid](const QModelIndex&) { return CurrentCellReading(grid); });
     grid.hide();
     ArrangeGrids();
 }

@@ -67,6 +67,16 @@ void DescribeReferenceRows(TStringGrid& grid)
     }
 }
 
+QString CurrentCellReading(const TStringGrid& grid)
+{
+    const TGridCell cell = grid.CurrentCell();
+    if (cell.column < 0)
+        return {};
+    return QStringLiteral("%1: %2; %3 %4")
+        .arg(Heading(grid, cell.column), grid.Cell(cell.column, cell.row).trimmed(), Heading(grid, kNumberColumn),
+             grid.Cell(kNumberColumn, cell.row).trimmed());
+}
+
 QString BestVariantAnnouncement(const TStringGrid& grid, int row)
 {
     return QStringLiteral("Наилучший вариант — № %1: плата %2, корпус %3, K = %4")

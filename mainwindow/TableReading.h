@@ -14,6 +14,10 @@ void DescribeResultRows(TStringGrid& grid);
 // Each reference value is read with its label.
 void DescribeReferenceRows(TStringGrid& grid);
 
+// The current cell when the table gets the focus back: its column, its value
+// and its variant, «Nx: 5; № вар. 3».
+QString CurrentCellReading(const TStringGrid& grid);
+
 // The best variant in words, from the texts its row shows:
 // «Наилучший вариант — № 10: плата 130x170, корпус 3М, K = 1.8824».
 QString BestVariantAnnouncement(const TStringGrid& grid, int row);

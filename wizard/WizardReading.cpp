@@ -77,6 +77,11 @@ void KeepSketchDescribed(Ui::TEnterDlg& ui, QWidget& dialog)
         ui.VarSpin->setAccessibleDescription(description);
     };
     QObject::connect(ui.VarSpin, &QSpinBox::valueChanged, &dialog, describe);
+    // Each step of the spin box says the variant it has reached.
+    QObject::connect(ui.VarSpin, &QSpinBox::valueChanged, &dialog, [&ui] {
+        if (ui.VarSpin->hasFocus())
+            Announce(*ui.VarSpin, SketchDescription());
+    });
     // The page sets its first variant when it is entered, after the turn.
     QObject::connect(ui.Notebook, &QStackedWidget::currentChanged, &dialog,
                      [&dialog, describe] { QTimer::singleShot(0, &dialog, describe); });
@@ -113,9 +118,9 @@ void SetUpWizardReading(Ui::TEnterDlg& ui, QWidget& dialog)
         for (QWidget* panel : ContentPanels(shown))
             panel->setAccessibleName(shown.accessibleName());
     }
-    for (QComboBox* list : dialog.findChildren<QComboBox*>())
-        ExposeChoice(*list);
     FollowChoice(*ui.Pak1Combo, *ui.Nzv1Combo);
+    for (QComboBox* list : dialog.findChildren<QComboBox*>())
+        SayChoiceChanges(*list);
     SayPageWhenFocusStays(ui, dialog);
     KeepSketchDescribed(ui, dialog);
 }
