@@ -16,6 +16,7 @@ class TFieldAccessible : public QAccessibleWidget,
 public:
     explicit TFieldAccessible(QLineEdit* edit);
 
+    using TStaticTextInterface::text;
     QString text(QAccessible::Text t) const override;
     void setText(QAccessible::Text t, const QString& text) override;
     QAccessible::State state() const override;

@@ -13,6 +13,7 @@ class TListAccessible : public QAccessibleWidget, public TStaticTextInterface {
 public:
     explicit TListAccessible(QComboBox* list);
 
+    using TStaticTextInterface::text;
     QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType t) override;
