@@ -1,11 +1,9 @@
 #include "Announcements.h"
 
 #include <QAbstractItemView>
-#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
-#include <QPointer>
 #include <QTimer>
 
 #include <functional>
@@ -17,19 +15,6 @@ namespace {
 QString ChoiceText(const QComboBox& list)
 {
     return list.currentIndex() < 0 ? QString() : list.currentText();
-}
-
-// Said after Qt's own focus event, which is sent after the event filters.
-void SayFocusLater(QWidget& widget, int child)
-{
-    QTimer::singleShot(0, &widget, [target = QPointer<QWidget>(&widget), child] {
-        if (!target || !target->hasFocus())
-            return;
-        QAccessibleEvent event(target.data(), QAccessible::Focus);
-        if (child >= 0)
-            event.setChild(child);
-        QAccessible::updateAccessibility(&event);
-    });
 }
 
 class TEventHook : public QObject {
@@ -94,17 +79,13 @@ void FollowChoice(QComboBox& leader, QComboBox& follower)
 
 void SayCurrentCellOnFocus(QAbstractItemView& view, std::function<QString(const QModelIndex&)> reading)
 {
+    // After the view's own handling of the focus, which makes a first current
+    // cell and tells the screen reader of the view: the cell is said after it.
     new TEventHook(view, QEvent::FocusIn, [&view, reading = std::move(reading)] {
-        const QModelIndex current = view.currentIndex();
-        if (current.isValid())
-            Announce(view, reading(current));
-    });
-}
-
-void SayFocusOnActivation(QWidget& window)
-{
-    new TEventHook(window, QEvent::WindowActivate, [&window] {
-        if (QWidget* focus = window.focusWidget())
-            SayFocusLater(*focus, -1);
+        QTimer::singleShot(0, &view, [&view, reading] {
+            const QModelIndex current = view.currentIndex();
+            if (view.hasFocus() && current.isValid())
+                Announce(view, reading(current));
+        });
     });
 }

@@ -29,7 +29,3 @@ void FollowChoice(QComboBox& leader, QComboBox& follower);
 // When the view gets the keyboard focus back (after another window, a Tab, a
 // page), its current cell is said as reading gives it, not only the view.
 void SayCurrentCellOnFocus(QAbstractItemView& view, std::function<QString(const QModelIndex&)> reading);
-
-// The focus of the window, as it stands when it is activated, is said again:
-// a field focused while its window was still being mapped is missed.
-void SayFocusOnActivation(QWidget& window);

@@ -67,14 +67,15 @@ TChartPage::TChartPage(QWidget* parent) : QWidget(parent)
     Label1->setObjectName(QStringLiteral("Label1"));
     YSpin = PlacedSpin(QRect(88, 8, 41, 26), ICPanel);
     YSpin->setObjectName(QStringLiteral("YSpin"));
-    YSpin->setAccessibleName(QStringLiteral("Число ИС: по оси Y"));
+    // A screen reader says the label before the name: the name goes on from it.
+    YSpin->setAccessibleName(QStringLiteral("по оси Y"));
     Label1->setBuddy(YSpin);
 
     Label2 = PlacedLabel(QStringLiteral("Х"), 142, 13, ICPanel); // Cyrillic Ha, a times sign
     Label2->setObjectName(QStringLiteral("Label2"));
     XSpin = PlacedSpin(QRect(160, 8, 41, 26), ICPanel);
     XSpin->setObjectName(QStringLiteral("XSpin"));
-    XSpin->setAccessibleName(QStringLiteral("Число ИС: по оси X"));
+    XSpin->setAccessibleName(QStringLiteral("по оси X"));
     Label2->setBuddy(XSpin);
 
     Label3 = PlacedLabel(QStringLiteral("Типы корпусов:"), 232, 13, ICPanel);

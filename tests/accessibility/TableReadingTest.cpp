@@ -94,6 +94,7 @@ TEST_F(TableReading, TheCurrentCellIsSaidWhenTheTableGetsTheFocusBack)
     ui().Best1Btn->setFocus(Qt::TabFocusReason);
 
     grid.setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
 
     EXPECT_EQ(LastAnnouncement(*form), QStringLiteral("Nx: %1; № вар. 3").arg(grid.Cell(4, 3)));
 }

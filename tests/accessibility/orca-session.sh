@@ -41,4 +41,8 @@ focus "Лабораторная работа"
 mark "best"; key shift+Tab       # «Выделить наилучший вариант»
 key space
 mark "table"; key Tab            # back to the table
-sleep 1
+mark "chart"; key ctrl+Tab; key ctrl+Tab   # «График»
+key Tab; key Tab; key Tab        # the counts and the pair of package types
+key Down                         # the first pair: the chart is drawn
+key Tab                          # the chart
+sleep 4                          # Orca reads the long summary
