@@ -4,16 +4,10 @@
 #include <QItemSelectionModel>
 
 #include "accessibility/Announcements.h"
+#include "design/ResultColumns.h"
 #include "StringGrid.h"
 
 namespace {
-
-// Columns of the results table as the student sees them.
-constexpr int kNumberColumn = 0;
-constexpr int kSchemeColumn = 1;
-constexpr int kBoardColumn = 3;
-constexpr int kHousingColumn = 9;
-constexpr int kQualityColumn = 13;
 
 const QString kBestRowMark = QStringLiteral("наилучший вариант");
 
@@ -48,10 +42,10 @@ const char* const kBestVariantButtonDescription =
 void DescribeResultRows(TStringGrid& grid)
 {
     for (int row = 1; row < grid.RowCount(); ++row) {
-        SetReading(grid, kSchemeColumn, row, Qt::AccessibleTextRole,
+        SetReading(grid, ResultColumn::Scheme, row, Qt::AccessibleTextRole,
                    QStringLiteral("%1 %2; %3: %4")
-                       .arg(Heading(grid, kNumberColumn), grid.Cell(kNumberColumn, row).trimmed(),
-                            Heading(grid, kSchemeColumn), grid.Cell(kSchemeColumn, row).trimmed()));
+                       .arg(Heading(grid, ResultColumn::Variant), grid.Cell(ResultColumn::Variant, row).trimmed(),
+                            Heading(grid, ResultColumn::Scheme), grid.Cell(ResultColumn::Scheme, row).trimmed()));
     }
 }
 
@@ -73,15 +67,15 @@ QString CurrentCellReading(const TStringGrid& grid)
     if (cell.column < 0)
         return {};
     return QStringLiteral("%1: %2; %3 %4")
-        .arg(Heading(grid, cell.column), grid.Cell(cell.column, cell.row).trimmed(), Heading(grid, kNumberColumn),
-             grid.Cell(kNumberColumn, cell.row).trimmed());
+        .arg(Heading(grid, cell.column), grid.Cell(cell.column, cell.row).trimmed(), Heading(grid, ResultColumn::Variant),
+             grid.Cell(ResultColumn::Variant, cell.row).trimmed());
 }
 
 QString BestVariantAnnouncement(const TStringGrid& grid, int row)
 {
     return QStringLiteral("Наилучший вариант — № %1: плата %2, корпус %3, K = %4")
-        .arg(grid.Cell(kNumberColumn, row).trimmed(), grid.Cell(kBoardColumn, row).trimmed(),
-             HousingName(grid.Cell(kHousingColumn, row)), grid.Cell(kQualityColumn, row).trimmed());
+        .arg(grid.Cell(ResultColumn::Variant, row).trimmed(), grid.Cell(ResultColumn::BoardSize, row).trimmed(),
+             HousingName(grid.Cell(ResultColumn::Housing, row)), grid.Cell(ResultColumn::Quality, row).trimmed());
 }
 
 void ForgetBestVariant(TStringGrid& grid)
@@ -101,7 +95,7 @@ void PresentBestVariant(TStringGrid& grid, int row, QAbstractButton& button)
         SetReading(grid, column, row, Qt::AccessibleDescriptionRole, kBestRowMark);
     // The current cell moves without a selection: the table looks as it did,
     // but for the mark and the scrolling that brings the cell into view.
-    const QModelIndex best = CellIndex(grid, kQualityColumn, row);
+    const QModelIndex best = CellIndex(grid, ResultColumn::Quality, row);
     grid.selectionModel()->setCurrentIndex(best, QItemSelectionModel::NoUpdate);
     grid.scrollTo(best);
     Announce(button, BestVariantAnnouncement(grid, row));

@@ -19,7 +19,6 @@
 #include "platform/Fonts.h"
 #include "Main.h"
 #include "platform/QtPlatform.h"
-#include "platform/QtTranslations.h"
 
 int main(int argc, char** argv)
 {
@@ -30,7 +29,6 @@ int main(int argc, char** argv)
     InstallDesignFonts();
     InstallFocusFrames();
     InstallAccessibility();
-    InstallQtTranslations();
     // QApplication takes the C library's locale from the environment; keep "." there too.
     std::setlocale(LC_NUMERIC, "C");
     // No display name: Qt would append it to every window title.
