@@ -1,7 +1,6 @@
 #include "Announcements.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QTimer>

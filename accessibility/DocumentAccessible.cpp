@@ -26,6 +26,9 @@ QString TDocumentAccessible::PlainText() const
     text.replace(QChar::ParagraphSeparator, u'\n');
     text.replace(QChar::LineSeparator, u'\n');
     text.replace(QChar::ObjectReplacementCharacter, u' ');
+    // A table's frame and cell marks: each cell reads as a line of its own.
+    text.replace(QChar(0xfdd0), u'\n');
+    text.replace(QChar(0xfdd1), u'\n');
     return text;
 }
 

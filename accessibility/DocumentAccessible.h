@@ -39,8 +39,8 @@ public:
 
 private:
     QTextEdit* Edit() const;
-    // The page's characters at the caret's positions: paragraph ends as line
-    // breaks, a picture as a blank.
+    // The page's characters at the caret's positions: paragraph ends and
+    // table cells as line breaks, a picture as a blank.
     QString PlainText() const;
     TTextQueries Queries() const;
     // The line on the screen holding an offset.

@@ -57,6 +57,15 @@ TEST_F(DocumentAccessibleTest, ReadsLineByLineFromTheCaret)
     EXPECT_EQ(runEnd, count);
 }
 
+TEST_F(DocumentAccessibleTest, EachTableCellIsALine)
+{
+    page_.setHtml(QStringLiteral("<table><tr><td>Nx</td><td>Ny</td></tr></table>"));
+    const QString text = Text().text(0, -1);
+    EXPECT_FALSE(text.contains(QChar(0xfdd0)) || text.contains(QChar(0xfdd1))) << "no frame marks read aloud";
+    EXPECT_TRUE(text.contains(QStringLiteral("Nx\n"))) << text.toStdString();
+    EXPECT_EQ(text.size(), page_.document()->characterCount() - 1) << "offsets stay the caret's";
+}
+
 TEST_F(DocumentAccessibleTest, TheCaretIsPutOnTheSectionsHeading)
 {
     PutCaretAtAnchor(page_, QStringLiteral("nx"));

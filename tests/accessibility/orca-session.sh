@@ -46,3 +46,8 @@ key Tab; key Tab; key Tab        # the counts and the pair of package types
 key Down                         # the first pair: the chart is drawn
 key Tab                          # the chart
 sleep 4                          # Orca reads the long summary
+mark "help"; key F1              # the help at «График»
+focus "Справка"
+key ctrl+f; key Escape           # from the find field to the page
+key Down
+sleep 1
