@@ -8,6 +8,7 @@
 
 #include "DocumentAccessible.h"
 #include "FieldAccessible.h"
+#include "FieldCaret.h"
 #include "ListAccessible.h"
 
 QAccessibleInterface* ProgramAccessible(const QString& className, QObject* object)
@@ -37,4 +38,5 @@ QAccessibleInterface* ProgramAccessible(const QString& className, QObject* objec
 void InstallAccessibility()
 {
     QAccessible::installFactory(&ProgramAccessible);
+    TellFieldCaretsEarly();
 }

@@ -41,6 +41,11 @@ focus "Лабораторная работа"
 mark "best"; key shift+Tab       # «Выделить наилучший вариант»
 key space
 mark "table"; key Tab            # back to the table
+mark "report"; key ctrl+p        # «Отчёт...»: the dialog of name and group
+focus "Отчёт"
+type "Иванов"; key Tab           # «Группа:», empty, reached for the first time
+key Escape
+focus "Лабораторная работа"
 mark "chart"; key ctrl+Tab; key ctrl+Tab   # «График»
 key Tab; key Tab; key Tab        # the counts and the pair of package types
 key Down                         # the first pair: the chart is drawn
