@@ -13,6 +13,7 @@
 #include "platform/QtTranslations.h"
 #include "PageHelp.h"
 #include "WizardFonts.h"
+#include "WizardReading.h"
 #include "WizardTexts.h"
 
 namespace {
@@ -52,6 +53,7 @@ void TEnterDlg::BuildPages()
                            QSize(artwork::kSchemesWidth, artwork::kSchemesHeight));
     FormCreate();
     ConnectHandlers();
+    SetUpWizardReading(*ui_, *this);
     ShowStep(ui_->Notebook->currentIndex());
 }
 
