@@ -9,8 +9,9 @@
 // drawn its window and ended, against a goal of at most 1.15. With --x11 the
 // children run on a bare Xvfb server started here, and the time that counts
 // runs until their first top-level window is mapped, as the server reports it
-// to this runner, against a goal of at most 1.05; the time until drawn and
-// ended is shown beside it.
+// to this runner, against a goal of at most 1.05; beside it the same less the
+// waits for a processor, the processor time by then, and the time until drawn
+// and ended.
 // Usage: startup_bench [--x11] [RUNS]   (the three programs are looked for beside it)
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -23,6 +24,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -37,6 +39,8 @@ constexpr double kX11Goal = 1.05;
 
 struct TSample {
     double mappedMs = 0;
+    double mappedCpuMs = 0;
+    double mappedUnloadedMs = 0;
     double wallMs = 0;
     double peakMiB = 0;
     int width = 0, height = 0;
@@ -45,6 +49,31 @@ struct TSample {
 double MsSince(std::chrono::steady_clock::time_point start, std::chrono::steady_clock::time_point end)
 {
     return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+// The processor time a running process has had so far, over all its threads,
+// and how long its main thread has waited for a processor, from the
+// scheduler's counts in nanoseconds. The wall time less that wait is about
+// what an idle machine would take.
+struct TSchedule {
+    double cpuMs = 0;
+    double mainWaitMs = 0;
+};
+
+TSchedule ScheduleSoFar(pid_t pid)
+{
+    TSchedule schedule;
+    const std::string process = "/proc/" + std::to_string(pid);
+    for (const auto& task : std::filesystem::directory_iterator(process + "/task")) {
+        std::ifstream stat(task.path() / "schedstat");
+        double runNs = 0, waitNs = 0;
+        if (!(stat >> runNs >> waitNs))
+            continue;
+        schedule.cpuMs += runNs / 1e6;
+        if (task.path().filename() == std::to_string(pid))
+            schedule.mainWaitMs = waitNs / 1e6;
+    }
+    return schedule;
 }
 
 // Wall time from fork to the child's end (and to its first window mapped,
@@ -68,6 +97,9 @@ TSample RunOnce(const std::string& program, TMapWatch* watch)
     if (watch != nullptr) {
         const TMappedWindow mapped = watch->WaitForMap(pid);
         sample.mappedMs = MsSince(start, mapped.at);
+        const TSchedule schedule = ScheduleSoFar(pid);
+        sample.mappedCpuMs = schedule.cpuMs;
+        sample.mappedUnloadedMs = sample.mappedMs - schedule.mainWaitMs;
         sample.width = mapped.width;
         sample.height = mapped.height;
     }
@@ -92,11 +124,13 @@ double Median(std::vector<double> values)
 }
 
 struct TSeries {
-    std::vector<double> mappedMs, wallMs, peakMiB;
+    std::vector<double> mappedMs, mappedCpuMs, mappedUnloadedMs, wallMs, peakMiB;
     int width = 0, height = 0;
     void Add(const TSample& s)
     {
         mappedMs.push_back(s.mappedMs);
+        mappedCpuMs.push_back(s.mappedCpuMs);
+        mappedUnloadedMs.push_back(s.mappedUnloadedMs);
         wallMs.push_back(s.wallMs);
         peakMiB.push_back(s.peakMiB);
         width = s.width;
@@ -124,21 +158,28 @@ void ReportOffscreen(int runs, const TSeries& program, const TSeries& minimal, c
 
 void ReportX11(int runs, const TSeries& program, const TSeries& minimal, const TSeries& visible)
 {
-    const double minimalMapped = Median(minimal.mappedMs), minimalWall = Median(minimal.wallMs);
-    std::printf("Start until the first window is mapped on a bare Xvfb, and until it is drawn and the\n"
-                "program has ended, median of %d runs each\n", runs);
-    std::printf("%-22s %12s %14s %12s %10s\n", "", "mapped", "drawn, ended", "peak memory", "window");
+    std::printf("Start until the first window is mapped on a bare Xvfb (the wall time; the same less\n"
+                "the main thread's waits for a processor; the processor time by then), and until\n"
+                "the window is drawn and the program has ended, median of %d runs each\n", runs);
+    std::printf("%-20s %10s %12s %10s %13s %12s %8s\n", "", "mapped", "less waits", "its CPU", "drawn, ended",
+                "peak memory", "window");
     auto row = [](const char* name, const TSeries& s) {
-        std::printf("%-22s %9.1f ms %11.1f ms %8.1f MiB %5dx%d\n", name, Median(s.mappedMs), Median(s.wallMs),
-                    Median(s.peakMiB), s.width, s.height);
+        std::printf("%-20s %7.1f ms %9.1f ms %7.1f ms %10.1f ms %8.1f MiB %4dx%d\n", name, Median(s.mappedMs),
+                    Median(s.mappedUnloadedMs), Median(s.mappedCpuMs), Median(s.wallMs), Median(s.peakMiB), s.width,
+                    s.height);
     };
     row("minimal Qt program", minimal);
     row("konstr-lr1", program);
     row("visible part only", visible);
-    const double ratio = Median(program.mappedMs) / minimalMapped;
-    std::printf("%-22s %12.3f %14.3f\n", "ratio", ratio, Median(program.wallMs) / minimalWall);
-    std::printf("%-22s %12.3f %14.3f\n", "ratio (the floor)", Median(visible.mappedMs) / minimalMapped,
-                Median(visible.wallMs) / minimalWall);
+    auto ratios = [&minimal](const char* name, const TSeries& s) {
+        std::printf("%-20s %10.3f %12.3f %10.3f %13.3f %12.3f\n", name, Median(s.mappedMs) / Median(minimal.mappedMs),
+                    Median(s.mappedUnloadedMs) / Median(minimal.mappedUnloadedMs),
+                    Median(s.mappedCpuMs) / Median(minimal.mappedCpuMs), Median(s.wallMs) / Median(minimal.wallMs),
+                    Median(s.peakMiB) / Median(minimal.peakMiB));
+    };
+    ratios("ratio", program);
+    ratios("ratio (the floor)", visible);
+    const double ratio = Median(program.mappedMs) / Median(minimal.mappedMs);
     std::printf("goal: ratio until mapped <= %.2f: %s\n", kX11Goal, Verdict(ratio, kX11Goal));
 }
 
