@@ -74,7 +74,7 @@ public:
     {
         if (!OpenWizardAtWeights(QStringLiteral("100")) || !FinishFromWeights())
             return false;
-        TChartPage& chart = *form_.ui.ChartPage;
+        TChartPage& chart = form_.ChartPage();
         chart.PakCombo->setCurrentIndex(0);
         form_.PakComboChange();
         QApplication::processEvents();
@@ -142,7 +142,7 @@ BENCHMARK(BM_ResultsTableRepaint)->Apply(MedianOfRepetitions);
 void BM_ChartRepaint(benchmark::State& state)
 {
     TimeRepaints(state, [](TMainForm& form) {
-        return std::pair<QWidget*, QWidget*>(form.ui.ChartPage, form.ui.ChartPage->ICGraph);
+        return std::pair<QWidget*, QWidget*>(form.ui.ChartTab, form.ChartPage().ICGraph);
     });
 }
 BENCHMARK(BM_ChartRepaint)->Apply(MedianOfRepetitions);
@@ -158,7 +158,7 @@ void BM_ReportSavedAsPdf(benchmark::State& state)
         state.SkipWithError("no results to report");
         return;
     }
-    const TReportContent report = CollectReport(windows.Wizard().InputRecord(), {}, *windows.Form().ui.ChartPage,
+    const TReportContent report = CollectReport(windows.Wizard().InputRecord(), {}, windows.Form().ChartPage(),
                                                 windows.Form().ShownTables(), QDate::currentDate());
     const QString path = folder.filePath(QStringLiteral("ЛР1.pdf"));
     for (auto _ : state) {
