@@ -15,6 +15,8 @@ packages=(
   # the locale sources, so a test can read numbers under a decimal-comma locale
   locales
   xvfb xauth
+  # the start-up benchmark watches Xvfb for the first window mapped
+  pkgconf libxcb1-dev
   # reads the X11 clipboard back in the hand-off test
   xclip
   # the Wayland round: a compositor with a headless backend that keeps no copy

@@ -261,8 +261,8 @@ struct TShownWork {
 
 TShownWork ShownWork(TMainForm& form)
 {
-    TShownWork work{{}, SketchVariant, HighlightRow, form.ui.ChartPage->ICGraph->SeriesCount(),
-                    form.ui.ChartPage->ICGraph->StepY()};
+    TShownWork work{{}, SketchVariant, HighlightRow, form.ChartPage().ICGraph->SeriesCount(),
+                    form.ChartPage().ICGraph->StepY()};
     for (int row = 0; row <= VariantCount; ++row)
         for (int column = 0; column < ResultColumnCount; ++column)
             work.cells.push_back(form.ResultCellText(column, row));

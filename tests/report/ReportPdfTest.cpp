@@ -205,7 +205,7 @@ TEST_F(ReportPdf, DrawsTheSketchAndTheChart)
 // screen's chart keeps its look.
 TEST_F(ReportPdf, ChartIsTheScreensWithThePackagesApartInBlackAndWhite)
 {
-    const TPnGraph& screen = *ui().ChartPage->ICGraph;
+    const TPnGraph& screen = *form->ChartPage().ICGraph;
     ASSERT_TRUE(report.chart);
     const TPnGraph& paper = *report.chart;
     for (int i = 1; i <= 6; ++i)

@@ -20,7 +20,7 @@ void ReportTest::SetUp()
 void ReportTest::FinishWorkedExample()
 {
     RunWizard();
-    TChartPage& chart = *ui().ChartPage;
+    TChartPage& chart = form->ChartPage();
     chart.YSpin->setValue(10);
     chart.XSpin->setValue(10);
     chart.PakCombo->setCurrentIndex(0);
@@ -37,7 +37,7 @@ void ReportTest::SaveReport(const QStringList& chosenPaths)
 
 TReportContent ReportTest::ReportShown()
 {
-    return CollectReport(enterDlg->InputRecord(), dialogs.typedStudent, *ui().ChartPage, form->ShownTables(),
+    return CollectReport(enterDlg->InputRecord(), dialogs.typedStudent, form->ChartPage(), form->ShownTables(),
                          QDate::currentDate());
 }
 
