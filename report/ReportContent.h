@@ -20,10 +20,11 @@ class TEnterDlg;
 }
 class TPnGraph;
 
-// What the program cannot know: both may stay empty.
+// What the program cannot know: each may stay empty.
 struct TStudent {
     QString name;
     QString group;
+    QString conclusions; // lines parted by '\n'
 };
 
 // One input of a wizard page: its label (group and unit included) and its text

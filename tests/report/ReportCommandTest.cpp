@@ -3,6 +3,7 @@
 // file chooser.
 #include <QDir>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -43,7 +44,8 @@ TEST_F(ReportCommand, DialogsAreReachableByKeyboardAndScreenReader)
         std::vector<QWidget*> controls; // in tab order
     };
     const std::vector<Case> cases{
-        {"name and group", {student.NameEdit, student.GroupEdit, student.OkBtn, student.CancelBtn}},
+        {"name and group",
+         {student.NameEdit, student.GroupEdit, student.ConclusionsEdit, student.OkBtn, student.CancelBtn}},
         {"preview",
          {preview.PrintBtn, preview.SaveBtn, preview.ZoomInBtn, preview.ZoomOutBtn, preview.CloseBtn, preview.Preview}},
     };

@@ -250,7 +250,8 @@ TEST_F(ReportPdf, FitsALongNameAndGroupInTheTitleAndTheHeaders)
     TReportContent longer = ReportShown();
     longer.student = {QStringLiteral("Константинопольская-Преображенская Александра-Елизавета Вячеславовна "
                                      "Длинноимённая Двойная"),
-                      QStringLiteral("ЭВС-21Б, подгруппа 2, бригада 7 (вечернее отделение, второй поток)")};
+                      QStringLiteral("ЭВС-21Б, подгруппа 2, бригада 7 (вечернее отделение, второй поток)"),
+                      QString()};
     const QString longPdf = folder.filePath(QStringLiteral("long.pdf"));
     ASSERT_TRUE(SaveReportPdf(longer, longPdf).isEmpty());
     const QString longText = Collapsed(RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), longPdf,

@@ -9,12 +9,18 @@
 
 #include "chart/ChartPage.h"
 
+const QString TypedConclusions =
+    QStringLiteral("Рассмотрено тринадцать вариантов компоновки блока; наилучшим по комплексному показателю "
+                   "качества оказался вариант № 10 с платой 130x170 мм в корпусе 3М.\n"
+                   "\n"
+                   "С ростом числа выводов корпуса ИС площадь платы растёт при обоих способах размещения.");
+
 void ReportTest::SetUp()
 {
     MainFormTest::SetUp();
     ASSERT_TRUE(folder.isValid());
     form->Report().SetDialogs(dialogs);
-    dialogs.typedStudent = {QStringLiteral("Иванова Мария"), QStringLiteral("ЭВС-21")};
+    dialogs.typedStudent = {QStringLiteral("Иванова Мария"), QStringLiteral("ЭВС-21"), TypedConclusions};
 }
 
 void ReportTest::FinishWorkedExample()

@@ -10,6 +10,9 @@
 #include "tests/mainwindow/MainFormFixture.h"
 #include "report/ReportLayout.h"
 
+// The conclusions the student types in the fixture: two paragraphs.
+extern const QString TypedConclusions;
+
 class ReportTest : public MainFormTest {
 protected:
     void SetUp() override;
