@@ -25,12 +25,45 @@ void ReportTest::SetUp()
 
 void ReportTest::FinishWorkedExample()
 {
-    RunWizard();
+    FinishWith({}, 0);
+}
+
+void ReportTest::FinishWith(const TWizardInputs& inputs, int pair)
+{
+    RunWizard(inputs);
     TChartPage& chart = *ui().ChartPage;
     chart.YSpin->setValue(10);
     chart.XSpin->setValue(10);
-    chart.PakCombo->setCurrentIndex(0);
+    ChoosePair(pair);
+}
+
+void ReportTest::ChoosePair(int pair)
+{
+    ui().ChartPage->PakCombo->setCurrentIndex(pair);
     form->PakComboChange();
+}
+
+TWizardInputs BookInputs()
+{
+    TWizardInputs in;
+    in.construction = 1;
+    return in;
+}
+
+TWizardInputs LongNumberInputs()
+{
+    TWizardInputs in;
+    in.icMass = QStringLiteral("1.12345678901234");
+    in.sizeX = QStringLiteral("19.5123456789012");
+    in.sizeY = QStringLiteral("6.80000000000001");
+    in.pitchX = QStringLiteral("22.5123456789012");
+    in.pitchY = QStringLiteral("12.5000000000001");
+    in.thickness = QStringLiteral("1.23456789012345");
+    in.spacing = QStringLiteral("7.3");
+    in.marginX = QStringLiteral("5.00000000000001");
+    in.connectorMass = QStringLiteral("41.0000000000001");
+    in.controlMass = QStringLiteral("10.0000000000001");
+    return in;
 }
 
 void ReportTest::SaveReport(const QStringList& chosenPaths)
