@@ -469,7 +469,6 @@ void AddConclusions(TFlow& flow, const TReportContent& report)
 {
     flow.Heading(QStringLiteral("6. Выводы"));
     const QFont body = Sans(BodyPixels);
-    const QStringList paragraphs = report.student.conclusions.split(QLatin1Char('\n'));
     if (report.student.conclusions.trimmed().isEmpty()) {
         const qreal height = flow.LineHeight(body) * HandwritingSpacing;
         const int first = flow.Next();
@@ -483,7 +482,7 @@ void AddConclusions(TFlow& flow, const TReportContent& report)
         return;
     }
     qreal gap = 0;
-    for (const QString& paragraph : paragraphs) {
+    for (const QString& paragraph : report.student.conclusions.split(QLatin1Char('\n'))) {
         if (paragraph.trimmed().isEmpty()) {
             gap = ParagraphGap;
             continue;
