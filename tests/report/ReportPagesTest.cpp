@@ -204,9 +204,27 @@ bool Meets(const QLineF& segment, const QRectF& box)
     });
 }
 
-// Whether any point or stretch of any series meets the legend, with the
-// fonts as the PDF writer measures them.
-bool AnyCurveMeetsTheLegend(const TPnGraph& chart, std::string& where)
+// The axes with their arrowheads and the grid lines, as the chart draws them.
+std::vector<QLineF> AxesAndGrid(const TPnGraph& chart, const TPlotGeometry& g)
+{
+    const auto x = [](auto v) { return static_cast<double>(v); };
+    const double X0 = x(g.X0);
+    const double Y0 = x(g.Y0);
+    std::vector<QLineF> lines{{x(g.L) - 5, Y0, x(g.R) + 5, Y0},     {X0, x(g.T) - 5, X0, x(g.B) + 5},
+                              {x(g.R), Y0 - 3, x(g.R) + 5, Y0},     {x(g.R) + 5, Y0, x(g.R), Y0 + 3},
+                              {X0 - 3, x(g.T), X0, x(g.T) - 5},     {X0, x(g.T) - 5, X0 + 3, x(g.T)}};
+    if (chart.DrawGrid()) {
+        for (const long double v : chart.XTickValues())
+            lines.emplace_back(x(g.MapX(v)), x(g.B), x(g.MapX(v)), x(g.T));
+        for (const long double v : chart.YTickValues())
+            lines.emplace_back(x(g.L), x(g.MapY(v)), x(g.R), x(g.MapY(v)));
+    }
+    return lines;
+}
+
+// Whether any point or stretch of any series, or any axis or grid line, meets
+// the legend, with the fonts as the PDF writer measures them.
+bool AnyLineMeetsTheLegend(const TPnGraph& chart, std::string& where)
 {
     QBuffer sink;
     sink.open(QIODevice::WriteOnly);
@@ -227,12 +245,18 @@ bool AnyCurveMeetsTheLegend(const TPnGraph& chart, std::string& where)
             }
         }
     }
+    for (const QLineF& line : AxesAndGrid(chart, g)) {
+        if (Meets(line, box)) {
+            where = "axis or grid line at x " + std::to_string(line.x1()) + ", y " + std::to_string(line.y1());
+            return true;
+        }
+    }
     return false;
 }
 
-// On paper the legend stands clear of every curve, for every package pair of
-// every case; the screen's place over the plot would not.
-TEST_F(ReportPages, TheLegendOnPaperMeetsNoCurve)
+// On paper the legend stands clear of every curve, axis and grid line, for
+// every package pair of every case; the screen's place over the plot would not.
+TEST_F(ReportPages, TheLegendOnPaperMeetsNoLine)
 {
     for (const TCase& c : Cases()) {
         FinishWith(c.inputs, c.pair);
@@ -243,7 +267,7 @@ TEST_F(ReportPages, TheLegendOnPaperMeetsNoCurve)
             ASSERT_TRUE(shown.chart);
             ASSERT_EQ(shown.chart->SeriesCount(), 4);
             std::string where;
-            EXPECT_FALSE(AnyCurveMeetsTheLegend(*shown.chart, where)) << where;
+            EXPECT_FALSE(AnyLineMeetsTheLegend(*shown.chart, where)) << where;
         }
     }
     // The case a student met: on the screen's place the curve of the 2103
@@ -255,7 +279,8 @@ TEST_F(ReportPages, TheLegendOnPaperMeetsNoCurve)
     overPlot.setFont(ReportShown().chart->font());
     overPlot.SetLegendPlace(TLegendPlace::OverPlot);
     std::string where;
-    EXPECT_TRUE(AnyCurveMeetsTheLegend(overPlot, where));
+    EXPECT_TRUE(AnyLineMeetsTheLegend(overPlot, where));
+    EXPECT_EQ(where.rfind("2103, гориз.", 0), 0u) << where;
 }
 
 // Bands of a table too wide for the page: as few as fit, the columns shared
