@@ -677,8 +677,8 @@ void TPnGraph::Paint(QPainter& painter)
     // 2. The panel: face, bevels, (empty) caption.
     PaintPanel(painter);
 
-    painter.setFont(font());
-    const TPlotGeometry g = Geometry(painter.fontMetrics());
+    // Measured as the painter's device measures the font, which the texts below are written in.
+    const TPlotGeometry g = Geometry(QFontMetrics(font(), painter.device()));
     const long double L = static_cast<long double>(g.L);
     const long double R = static_cast<long double>(g.R);
     const long double T = static_cast<long double>(g.T);
@@ -687,6 +687,7 @@ void TPnGraph::Paint(QPainter& painter)
     const long double Y0 = g.Y0;
     const long double b = static_cast<long double>(g.b);
 
+    painter.setFont(font());
     TCanvas canvas(painter, g.W, g.H, palette().color(QPalette::WindowText));
 
     // 3. Background; the brush keeps BgColor for every text box below.
