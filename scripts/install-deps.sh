@@ -19,10 +19,12 @@ packages=(
   xclip
   # the report's tests read its PDF back: pdftotext, pdffonts, pdfinfo, pdftoppm
   poppler-utils
-  # packaging and its checks: dpkg-shlibdeps, file (CPack finds the programs
-  # with it), desktop-file-validate, appstreamcli, lintian, and lexgrog and
-  # man for the manual pages
-  dpkg-dev file desktop-file-utils appstream lintian man-db
+  # the Debian package: dpkg-buildpackage and debhelper, and git, which
+  # numbers a build between releases
+  dpkg-dev debhelper git
+  # its checks: file, desktop-file-validate, appstreamcli, lintian,
+  # hardening-check (devscripts), and lexgrog and man for the manual pages
+  file desktop-file-utils appstream lintian devscripts man-db
   # the data files' type: update-mime-database, xmllint, gio
   shared-mime-info libxml2-utils libglib2.0-bin
   # the fuzz targets: Clang with its libFuzzer and sanitizer run-times
