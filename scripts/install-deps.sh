@@ -19,9 +19,9 @@ packages=(
   xclip
   # the report's tests read its PDF back: pdftotext, pdffonts, pdfinfo, pdftoppm
   poppler-utils
-  # the Debian package: dpkg-buildpackage and debhelper, and git, which
-  # numbers a build between releases
-  dpkg-dev debhelper git
+  # the Debian package: dpkg-buildpackage, which also wants build-essential,
+  # debhelper, and git, which numbers a build between releases
+  dpkg-dev build-essential debhelper git
   # its checks: file, desktop-file-validate, appstreamcli, lintian,
   # hardening-check (devscripts), and lexgrog and man for the manual pages
   file desktop-file-utils appstream lintian devscripts man-db
