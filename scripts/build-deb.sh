@@ -50,9 +50,12 @@ if [ "$version" != "$release" ]; then
   mv debian/changelog.new debian/changelog
 fi
 if [ -n "$maintainer" ]; then
+  # The entries signed with the project's placeholder (the Maintainer that
+  # control names) are signed by whoever builds the package.
+  placeholder=$(sed -n 's/^Maintainer: //p' debian/control)
   sed -i "s|^Maintainer: .*|Maintainer: $maintainer|" debian/control
-  awk -v who="$maintainer" '!done && /^ -- / { sub(/^ -- .*>  /, " -- " who "  "); done = 1 } { print }' \
-    debian/changelog >debian/changelog.new
+  awk -v old=" -- $placeholder  " -v new=" -- $maintainer  " \
+    'index($0, old) == 1 { $0 = new substr($0, length(old) + 1) } { print }' debian/changelog >debian/changelog.new
   mv debian/changelog.new debian/changelog
 fi
 if [ -n "$homepage" ]; then
