@@ -18,7 +18,6 @@
 #include "platform/Fonts.h"
 #include "Main.h"
 #include "platform/QtPlatform.h"
-#include "platform/QtTranslations.h"
 
 int main(int argc, char** argv)
 {
@@ -28,7 +27,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     InstallDesignFonts();
     InstallFocusFrames();
-    InstallQtTranslations();
     // QApplication takes the C library's locale from the environment; keep "." there too.
     std::setlocale(LC_NUMERIC, "C");
     // No display name: Qt would append it to every window title.

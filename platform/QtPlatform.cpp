@@ -16,23 +16,17 @@
 #include <QTemporaryFile>
 #include <QUrl>
 
+#include "Captions.h"
+#include "QtTranslations.h"
 #include "help/HelpTopics.h"
 #include "help/HelpWindow.h"
-
-QString NormalizeLineBreaks(const QString& text)
-{
-    QString result = text;
-    result.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
-    result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    result.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return result;
-}
 
 namespace {
 
 QMessageBox::StandardButton ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                     const QString& text, QMessageBox::StandardButtons buttons)
 {
+    InstallQtTranslations();
     QMessageBox box(icon, title, NormalizeLineBreaks(text), buttons, parent);
     box.setTextFormat(Qt::PlainText);
     if (QAbstractButton* yes = box.button(QMessageBox::Yes))
@@ -73,6 +67,7 @@ void QtMessageBoxes::Beep()
 QString QtFileDialogs::OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
                                     const QString& filter)
 {
+    InstallQtTranslations();
     return QFileDialog::getOpenFileName(parent, caption, folder, filter);
 }
 
@@ -82,6 +77,7 @@ QString QtFileDialogs::OpenFileName(QWidget* parent, const QString& caption, con
 QString QtFileDialogs::SaveFileName(QWidget* parent, const QString& caption, const QString& proposal,
                                     const QString& filter)
 {
+    InstallQtTranslations();
     QFileDialog dialog(parent, caption, proposal, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     const QRegularExpressionMatch extension = QRegularExpression(QStringLiteral(R"(\*\.(\w+))")).match(filter);
@@ -244,8 +240,10 @@ QtHelpViewer::~QtHelpViewer() = default;
 
 THelpWindow& QtHelpViewer::Window()
 {
-    if (window_ == nullptr)
+    if (window_ == nullptr) {
+        InstallQtTranslations();
         window_ = std::make_unique<THelpWindow>();
+    }
     return *window_;
 }
 

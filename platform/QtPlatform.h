@@ -8,10 +8,6 @@
 
 class THelpWindow;
 
-// "\n\r", "\r\n" and a lone "\r" all become one "\n", so a box never shows a
-// stray glyph for a carriage return.
-QString NormalizeLineBreaks(const QString& text);
-
 class QtMessageBoxes : public IMessageBoxes {
 public:
     bool Confirm(QWidget* parent, const QString& text) override;
