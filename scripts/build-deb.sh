@@ -65,6 +65,11 @@ fi
 
 # The time stamps come from the changelog, as on Debian's own build machines.
 unset SOURCE_DATE_EPOCH
+# No compiler cache, should the environment name one for CMake: a cache hit
+# made in another folder writes that folder's paths into the debugging
+# symbols (ccache's CCACHE_BASEDIR rewrites them), and the package would
+# differ from one built without it.
+unset CMAKE_CXX_COMPILER_LAUNCHER
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 if ! dpkg-buildpackage -us -uc --jobs="$jobs" >"$out/build.log" 2>&1; then
   tail -40 "$out/build.log" >&2

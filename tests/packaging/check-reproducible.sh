@@ -14,7 +14,7 @@ mkdir -p "$rebuild"
 dsc=$(echo "$scratch"/out/*.dsc)
 dpkg-source -x "$dsc" "$rebuild/konstr-lr1" >"$rebuild/unpack.log" 2>&1 ||
   { cat "$rebuild/unpack.log" >&2; fail "dpkg-source cannot unpack $dsc"; finish; }
-# No compiler cache: each object is compiled again.
+# No compiler cache, as for the first build (scripts/build-deb.sh).
 if ! (cd "$rebuild/konstr-lr1" && umask 0002 &&
       env -u CMAKE_CXX_COMPILER_LAUNCHER -u SOURCE_DATE_EPOCH TZ=XXX-11 \
         dpkg-buildpackage -us -uc -b --jobs="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}") >"$rebuild/build.log" 2>&1; then
