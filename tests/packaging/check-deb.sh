@@ -16,7 +16,7 @@ here=$(dirname "$0")
 
 deb=$(echo "$scratch"/out/konstr-lr1_*.deb)
 root=$scratch/root
-version=$("$source_dir/scripts/deb-version.sh" "$source_dir")
+version=$(cat "$scratch/version")
 
 # ---- Control data.
 field() { dpkg-deb -f "$deb" "$1"; }
