@@ -9,8 +9,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "datafile/AssignmentRecord.h"
 #include "platform/Platform.h"
 #include "report/ReportCommand.h"
 #include "design/ResultsSnapshot.h"
@@ -103,11 +105,14 @@ private:
     // The results table takes the focus back from the calculation window; on the
     // cell explained there when asked.
     void ReturnToTable(bool toExplainedCell);
+    // The calculation window, shown, takes the keyboard.
+    void TurnToCalcBoard();
     void SetUpResultsGrid();
     void SetUpReferenceGrid();
     void OfferCopying(TStringGrid& grid);
     void ConnectHandlers();
     QString DataFileFolder() const;
+    QString ProposedDataFile() const;
     void FillResultsGrid();
     void FillReferenceGrid();
     void AnswerCell(const TGridCell& cell);
@@ -130,6 +135,9 @@ private:
     TResultsSnapshot shown_;
     // The data file last opened or saved, where the file choosers start.
     QString dataFile_;
+    // The record of the assignment opened, kept with the inputs until another
+    // file is opened.
+    std::optional<TKeptAssignment> assignment_;
     bool leavingDecided_ = false;
     // The cell whose derivation the calculation window shows.
     TGridCell explainedCell_;

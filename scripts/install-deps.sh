@@ -17,8 +17,14 @@ packages=(
   xvfb xauth
   # reads the X11 clipboard back in the hand-off test
   xclip
+  # the Wayland round: a compositor with a headless backend that keeps no copy
+  # of the clipboard, XWayland, Qt on native Wayland, a Wayland clipboard
+  # reader and keys typed into the program
+  sway xwayland qt6-wayland wl-clipboard wtype
   # the report's tests read its PDF back: pdftotext, pdffonts, pdfinfo, pdftoppm
   poppler-utils
+  # the teacher's tool reads the reports back with poppler's C++ interface
+  libpoppler-cpp-dev pkgconf
   # the Debian package: dpkg-buildpackage, which also wants build-essential,
   # debhelper, and git, which numbers a build between releases
   dpkg-dev build-essential debhelper git
