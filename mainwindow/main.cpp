@@ -14,6 +14,7 @@
 #include "resources/artwork/Artwork.h"
 #include "explanations/CalculationBoard.h"
 #include "wizard/Enter2.h"
+#include "accessibility/AccessibleFactory.h"
 #include "platform/FocusFrames.h"
 #include "platform/Fonts.h"
 #include "Main.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     InstallDesignFonts();
     InstallFocusFrames();
+    InstallAccessibility();
     // QApplication takes the C library's locale from the environment; keep "." there too.
     std::setlocale(LC_NUMERIC, "C");
     // No display name: Qt would append it to every window title.

@@ -12,6 +12,7 @@
 #include "platform/QtTranslations.h"
 #include "PageHelp.h"
 #include "WizardFonts.h"
+#include "WizardReading.h"
 #include "WizardTexts.h"
 
 namespace {
@@ -50,6 +51,7 @@ void TEnterDlg::BuildPages()
                            QSize(artwork::kSchemesWidth, artwork::kSchemesHeight));
     FormCreate();
     ConnectHandlers();
+    SetUpWizardReading(*ui_, *this);
 }
 
 void TEnterDlg::setVisible(bool visible)
