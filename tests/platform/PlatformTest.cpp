@@ -164,7 +164,10 @@ protected:
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         switch (file.kind) {
         case TFake::Script:
-            out.write(QStringLiteral("#!/bin/sh\n{ echo '%1'; pwd -P; for a in \"$@\"; do echo \"$a\"; done; } > '%2'\n")
+            // Written aside and renamed, so the test never reads a marker half written
+            // (by its full path: the search path is the test's own).
+            out.write(QStringLiteral("#!/bin/sh\n{ echo '%1'; pwd -P; for a in \"$@\"; do echo \"$a\"; done; } > '%2.part'"
+                                     " && /bin/mv '%2.part' '%2'\n")
                           .arg(QString::fromLatin1(file.name), Marker())
                           .toUtf8());
             break;
@@ -205,7 +208,7 @@ TEST_P(ProgramStart, StartsWhatTheSafeSearchFindsAndSaysWhyNot)
         EXPECT_FALSE(QFileInfo::exists(Marker()));
         return;
     }
-    ASSERT_TRUE(QTest::qWaitFor([this] { return QFileInfo(Marker()).size() > 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QFileInfo::exists(Marker()); }, 5000));
     QFile marker(Marker());
     ASSERT_TRUE(marker.open(QIODevice::ReadOnly));
     QStringList expected;
