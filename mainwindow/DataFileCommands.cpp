@@ -39,12 +39,15 @@ void TMainForm::SaveBtnClick()
                                                       DataFileFilter());
     if (path.isEmpty())
         return;
-    const QString failure = SaveDataFile(path, enterDlg_->FieldTexts());
+    const TInputTexts texts = enterDlg_->FieldTexts();
+    const QString failure = SaveDataFile(path, texts);
     if (!failure.isEmpty()) {
         platform_.boxes.Error(this, failure);
         return;
     }
     dataFile_ = path;
+    work_.KeepTexts(texts);
+    work_.ResultsSaved();
 }
 
 void TMainForm::OpenDataFile(const QString& path)
@@ -56,6 +59,7 @@ void TMainForm::OpenDataFile(const QString& path)
     }
     dataFile_ = path;
     enterDlg_->SetFieldTexts(*reading.inputs);
+    work_.KeepTexts(enterDlg_->FieldTexts());
     if (!reading.message.isEmpty())
         platform_.boxes.Information(this, reading.message);
     RunWizard(TEnterDlg::IcDataPage);

@@ -277,6 +277,11 @@ void TMainForm::AttachWindows(TEnterDlg& enterDlg, TCalcBoard& calcBoard)
     runWizard_ = [this](int firstPage) { return enterDlg_->Execute(firstPage); };
     connect(&calcBoard, &TCalcBoard::Dismissed, this, [this] { ReturnToTable(true); });
     connect(&calcBoard, &TCalcBoard::TableRequested, this, [this] { ReturnToTable(false); });
+    const auto keepStartingTexts = [this] { work_.KeepTexts(enterDlg_->FieldTexts()); };
+    connect(&enterDlg, &TEnterDlg::PagesReady, this, keepStartingTexts);
+    if (enterDlg.PagesBuilt())
+        keepStartingTexts();
+    connect(&enterDlg, &TEnterDlg::PageLeftForward, this, &TMainForm::KeepForRecovery);
     connect(&enterDlg, &TEnterDlg::HighlightCleared, this, [this] {
         if (grid_ != nullptr)
             grid_->viewport()->update();
@@ -340,7 +345,9 @@ void TMainForm::RunWizard(int firstPage)
 {
     if (!runWizard_)
         return;
-    if (runWizard_(firstPage) == TEnterDlg::ModalResultOk)
+    const int result = runWizard_(firstPage);
+    KeepForRecovery();
+    if (result == TEnterDlg::ModalResultOk)
         ShowResults();
     else if (ResultsReady)
         // The cancelled run may have stored its own inputs and enumerated its own
@@ -355,6 +362,7 @@ void TMainForm::ShowResults()
     // A derivation on view would explain numbers no longer in the table.
     CloseDerivation();
     report_.KeepInputs(enterDlg_->Form());
+    work_.ResultsComputed();
     ResultsReady = true;
     BuildTables();
 }
@@ -413,11 +421,6 @@ void TMainForm::ExitBtnClick()
         CloseWithoutQuestion();
 }
 
-bool TMainForm::ConfirmLeaving()
-{
-    return platform_.boxes.Confirm(this, QStringLiteral("Вы действительно хотите завершить работу?"));
-}
-
 void TMainForm::CloseWithoutQuestion()
 {
     leavingDecided_ = true;
@@ -425,12 +428,13 @@ void TMainForm::CloseWithoutQuestion()
     leavingDecided_ = false;
 }
 
-// With results on the screen the close box and the window manager's keys ask as
-// "Выход" does: one key must not throw the work away. A command that has decided
-// or asked already closes without a second question.
+// With results on the screen, or texts typed since the last save or open, the
+// close box and the window manager's keys ask as "Выход" does: one key must not
+// throw the work away. A command that has decided or asked already closes
+// without a second question.
 void TMainForm::closeEvent(QCloseEvent* event)
 {
-    if (!leavingDecided_ && ResultsReady && !ConfirmLeaving()) {
+    if (!leavingDecided_ && CloseNeedsQuestion() && !ConfirmLeaving()) {
         event->ignore();
         return;
     }
@@ -449,6 +453,8 @@ QString TMainForm::HandOffFields() const
 // again, "Выход" leaves.
 void TMainForm::DaleeBtnClick()
 {
+    if (!ResultsKeptForLeaving())
+        return;
     platform_.clipboard.SetText(QString::fromStdString(shown_.handOffText));
     const TProgramStart start = platform_.programs.StartDetached(NextProgramFileName);
     if (!start.Started()) {
@@ -463,7 +469,8 @@ void TMainForm::ReportBtnClick()
 {
     if (ui.ReportBtn->isHidden())
         return;
-    report_.Run(*ui.ChartPage);
+    if (report_.Run(*ui.ChartPage))
+        work_.ResultsSaved();
 }
 
 void TMainForm::NotebookChange()

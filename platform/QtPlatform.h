@@ -6,15 +6,25 @@
 
 #include "Platform.h"
 
+class QFileDialog;
+class QMessageBox;
 class THelpWindow;
 
 // "\n\r", "\r\n" and a lone "\r" all become one "\n", so a box never shows a
 // stray glyph for a carriage return.
 QString NormalizeLineBreaks(const QString& text);
 
+// The text of a box, cut to the lines its screen can hold.
+void SetBoxText(QMessageBox& box, const QString& text);
+
+// A file chooser of Qt's own opens wide enough to show its columns whole.
+void PrepareFileDialog(QFileDialog& dialog);
+
 class QtMessageBoxes : public IMessageBoxes {
 public:
     bool Confirm(QWidget* parent, const QString& text) override;
+    int Choose(QWidget* parent, const QString& text, const QStringList& answers, int defaultAnswer,
+               int escapeAnswer) override;
     void Information(QWidget* parent, const QString& text) override;
     void Error(QWidget* parent, const QString& text) override;
     void Beep() override;

@@ -44,6 +44,7 @@ public:
     // when the wizard is first shown or one of its controls is first reached:
     // the program's main window comes up sooner without them.
     Ui::TEnterDlg& Form();
+    bool PagesBuilt() const { return pagesBuilt_; }
 
     // Event handlers.
     void FormActivate();
@@ -81,6 +82,11 @@ public:
 signals:
     // The best-variant mark has been removed; the results table should repaint.
     void HighlightCleared();
+    // The pages have been built: their texts and choices are those a student
+    // starts with.
+    void PagesReady();
+    // A page has been checked and left forward (the last one too, finishing the run).
+    void PageLeftForward();
 
 protected:
     void reject() override;
