@@ -12,19 +12,7 @@
 
 namespace {
 
-// Before the window manager has framed a window its frame is unknown; this is
-// about what the common desktops add: a title bar and thin borders.
 constexpr QMargins kAssumedFrame(4, 30, 4, 4);
-
-QMargins FrameMargins(const QWidget& window)
-{
-    const QRect frame = window.frameGeometry();
-    const QRect client = window.geometry();
-    if (frame == client)
-        return kAssumedFrame;
-    return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-                    frame.bottom() - client.bottom());
-}
 
 const QScreen* ScreenOf(const QWidget& window)
 {
@@ -71,6 +59,19 @@ public:
 
 } // namespace
 
+// Before the window manager has framed a window its frame is unknown, and some
+// platforms report a thinner one than any desktop draws: at least a title bar
+// and thin borders are counted.
+QMargins FrameMarginsOf(const QWidget& window)
+{
+    const QRect frame = window.frameGeometry();
+    const QRect client = window.geometry();
+    return QMargins(std::max(client.left() - frame.left(), kAssumedFrame.left()),
+                    std::max(client.top() - frame.top(), kAssumedFrame.top()),
+                    std::max(frame.right() - client.right(), kAssumedFrame.right()),
+                    std::max(frame.bottom() - client.bottom(), kAssumedFrame.bottom()));
+}
+
 QRect FitFrameInto(const QRect& frame, const QRect& available)
 {
     QRect fitted(frame.topLeft(), frame.size().boundedTo(available.size()));
@@ -90,7 +91,7 @@ void FitOnScreen(QWidget& window)
     const QScreen* screen = ScreenOf(window);
     if (screen == nullptr)
         return;
-    const QMargins margins = FrameMargins(window);
+    const QMargins margins = FrameMarginsOf(window);
     const QRect frame = window.geometry().marginsAdded(margins);
     const QRect fitted = FitFrameInto(frame, screen->availableGeometry());
     if (fitted == frame)

@@ -14,6 +14,10 @@ class QWidget;
 // area, and moved inside it where it stands partly outside.
 QRect FitFrameInto(const QRect& frame, const QRect& available);
 
+// The decorations around a window: as framed, but never less than what the
+// common desktops add (a title bar, thin borders).
+QMargins FrameMarginsOf(const QWidget& window);
+
 // Fits a top-level window, decorations included, into the available area of
 // the screen it opens on (its parent's, else the one it stands on).
 void FitOnScreen(QWidget& window);
