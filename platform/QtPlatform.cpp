@@ -64,10 +64,10 @@ void PrepareFileDialog(QFileDialog& dialog)
     for (int column = 1; column < header->count(); ++column)
         header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     dialog.setViewMode(QFileDialog::Detail);
-    // About a hundred average letters: a name of forty beside the three columns
-    // and the list of places.
+    // About 120 average letters: a name of forty beside the three columns and
+    // the list of places; the screen may bound it.
     const QFontMetrics metrics(dialog.font());
-    dialog.resize(std::max(dialog.width(), 100 * metrics.averageCharWidth()),
+    dialog.resize(std::max(dialog.width(), 120 * metrics.averageCharWidth()),
                   std::max(dialog.height(), 26 * metrics.lineSpacing()));
 }
 
