@@ -21,10 +21,13 @@ bool TMainForm::ConfirmLeaving()
 }
 
 // Before the first results the close box asks only for texts typed since the
-// last save or open; after them it always asks, as "Выход" does.
+// last save or open; after them it always asks, as "Выход" does. Pages never
+// built hold nothing typed, and are not built only to be asked.
 bool TMainForm::CloseNeedsQuestion()
 {
-    return ResultsReady || (enterDlg_ != nullptr && work_.TextsChanged(enterDlg_->FieldTexts()));
+    if (ResultsReady)
+        return true;
+    return enterDlg_ != nullptr && enterDlg_->PagesBuilt() && work_.TextsChanged(enterDlg_->FieldTexts());
 }
 
 // "Далее" ends the program: results of which nothing is kept are offered a

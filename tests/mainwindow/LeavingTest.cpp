@@ -219,6 +219,14 @@ TEST_F(MainFormTest, DaleeOffersTheReportWithStayingTheDefault)
     EXPECT_TRUE(form->isVisible());
 }
 
+// The wizard's pages are made when first needed, not to answer a close.
+TEST_F(MainFormTest, ClosingBeforeTheWizardWasOpenedBuildsNothing)
+{
+    form->windowHandle()->close();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(enterDlg->PagesBuilt());
+}
+
 // Results computed again after a report was saved are kept nowhere yet.
 TEST_F(MainFormTest, ANewRunAfterTheReportAsksAgain)
 {
