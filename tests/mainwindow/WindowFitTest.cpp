@@ -100,17 +100,19 @@ TEST_F(WindowFit, ALongMessageIsCutToTheScreensHeight)
     EXPECT_LE(box.frameGeometry().height() + FrameMarginsOf(box).top(), Available().height());
 }
 
-// The columns of size, type and date, and the names, shown whole.
+void WriteFile(const QString& path, qint64 size)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(size));
+}
+
+// The columns of size, type and date, and the names, shown whole; also for
+// files that come after the chooser has opened, with longer texts.
 TEST_F(WindowFit, TheFileChooserShowsItsColumnsWhole)
 {
     QTemporaryDir folder;
-    for (const auto& [name, size] : {std::pair<const char*, int>{"ЛР1 2026-12-25.pdf", 75 * 1024},
-                                     {"исходные данные группы 31.lr1", 900},
-                                     {"заметки.txt", 120}}) {
-        QFile file(folder.filePath(QString::fromUtf8(name)));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray(size, 'x'));
-    }
+    WriteFile(folder.filePath(QStringLiteral("заметки.txt")), 120);
     QFileDialog dialog(form.get(), QStringLiteral("Открыть исходные данные"), folder.path(),
                        QStringLiteral("Все файлы (*)"));
     PrepareFileDialog(dialog);
@@ -118,7 +120,12 @@ TEST_F(WindowFit, TheFileChooserShowsItsColumnsWhole)
     ExpectFits(dialog, "file chooser");
     auto* details = dialog.findChild<QTreeView*>();
     ASSERT_NE(details, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return details->model()->rowCount(details->rootIndex()) == 3; }, 5000));
+    const auto rows = [&] { return details->model()->rowCount(details->rootIndex()); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rows() == 1; }, 5000));
+    WriteFile(folder.filePath(QStringLiteral("исходные данные группы 31 (вариант 7).lr1")), 900);
+    WriteFile(folder.filePath(QStringLiteral("ЛР1 2026-12-25.pdf")), 75 * 1024 * 1024);
+    WriteFile(folder.filePath(QStringLiteral("таблица.ods")), 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rows() == 4; }, 5000));
     QCoreApplication::processEvents();
     const QHeaderView* header = details->header();
     for (int column = 0; column < 4; ++column) {
