@@ -7,6 +7,15 @@
 
 #include <QString>
 
+// The captions of the wizard's lists, as a message about a list entry or a
+// column of the teacher's handout names them.
+namespace ListCaptions {
+inline constexpr char kPackage[] = "Тип корпуса ИС";
+inline constexpr char kConstruction[] = "Тип конструкции";
+inline constexpr char kConnector[] = "Соединитель";
+inline constexpr char kControl[] = "Элемент контроля";
+} // namespace ListCaptions
+
 struct TInputTexts {
     // "Данные блоков 1"
     QString icCount;

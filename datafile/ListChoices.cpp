@@ -54,15 +54,15 @@ std::optional<QString> FindChoiceFault(const TInputTexts& in, const QString& fil
                                            [&](const TIcPackage& row) { return Text(row.Name) == in.package; });
     const TListPositions at = ListPositionsOf(in);
     if (!in.package.isEmpty() && !packageListed)
-        return noSuchEntry("package", "Тип корпуса ИС", in.package);
+        return noSuchEntry("package", ListCaptions::kPackage, in.package);
     if (!(in.package.isEmpty() && in.pins.isEmpty()) && at.packageRow < 0)
         return QString::fromUtf8(DataFileMessages::kNoSuchPins)
             .arg(fileName, QString::number(lineOf("pins")), in.package, in.pins);
     if (!in.construction.isEmpty() && at.construction < 0)
-        return noSuchEntry("construction", "Тип конструкции", in.construction);
+        return noSuchEntry("construction", ListCaptions::kConstruction, in.construction);
     if (!in.connector.isEmpty() && at.connector < 0)
-        return noSuchEntry("connector", "Соединитель", in.connector);
+        return noSuchEntry("connector", ListCaptions::kConnector, in.connector);
     if (!in.control.isEmpty() && at.control < 0)
-        return noSuchEntry("control", "Элемент контроля", in.control);
+        return noSuchEntry("control", ListCaptions::kControl, in.control);
     return std::nullopt;
 }

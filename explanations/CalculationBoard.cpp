@@ -127,10 +127,10 @@ void TCalcBoard::RequestClose()
     close();
 }
 
-void TCalcBoard::ExplainCell(int column, int row, const CellTextSource& ResultCellText)
+void TCalcBoard::ExplainCell(int column, int row, const CellTextSource& shownCell)
 {
     ClearCalcWindow();
-    ExplainColumn(column, row, CalcLineSink(), ResultCellText);
+    ExplainColumn(column, row, CalcLineSink(), shownCell);
     // A derivation is read from its heading on.
     Memo().moveCursor(QTextCursor::Start);
 }

@@ -33,7 +33,7 @@ public:
     // The same as the close box: the window hides until the next derivation.
     void RequestClose();
     // Replaces the text by the derivation of the results-table cell (column, row).
-    void ExplainCell(int column, int row, const CellTextSource& ResultCellText);
+    void ExplainCell(int column, int row, const CellTextSource& shownCell);
 
     // The answer to every close request: hide, and keep the window for the next
     // derivation. Returns whether the toolkit may let the window go.

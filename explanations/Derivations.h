@@ -13,17 +13,17 @@ using LineSink = std::function<void(const std::string&)>;
 using CellTextSource = std::function<std::string(int column, int row)>;
 
 // k is the variant number, 1..VariantCount.
-void ExplainNx(const LineSink& AppendCalcLine, int k);
-void ExplainNy(const LineSink& AppendCalcLine, int k);
-void ExplainCellCount(const LineSink& AppendCalcLine, int k);
-void ExplainPackageSize(const LineSink& AppendCalcLine, const CellTextSource& ResultCellText, int k);
-void ExplainInnerSize(const LineSink& AppendCalcLine, int k);
-void ExplainMass(const LineSink& AppendCalcLine, int k);
-void ExplainVolume(const LineSink& AppendCalcLine, int k);
-void ExplainFailureIntensity(const LineSink& AppendCalcLine, int k);
-void ExplainQuality(const LineSink& AppendCalcLine, const CellTextSource& ResultCellText, int k);
+void ExplainNx(const LineSink& writeLine, int k);
+void ExplainNy(const LineSink& writeLine, int k);
+void ExplainCellCount(const LineSink& writeLine, int k);
+void ExplainPackageSize(const LineSink& writeLine, const CellTextSource& shownCell, int k);
+void ExplainInnerSize(const LineSink& writeLine, int k);
+void ExplainMass(const LineSink& writeLine, int k);
+void ExplainVolume(const LineSink& writeLine, int k);
+void ExplainFailureIntensity(const LineSink& writeLine, int k);
+void ExplainQuality(const LineSink& writeLine, const CellTextSource& shownCell, int k);
 
 // The derivation of the results-table cell (column, k). Writes nothing for a column
 // without one (the variant number and the inputs), for the heading row and for rows
 // past VariantCount, which name no variant.
-void ExplainColumn(int column, int k, const LineSink& AppendCalcLine, const CellTextSource& ResultCellText);
+void ExplainColumn(int column, int k, const LineSink& writeLine, const CellTextSource& shownCell);

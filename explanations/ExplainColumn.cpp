@@ -1,38 +1,39 @@
 #include "Derivations.h"
 
 #include "design/Maindef.h"
+#include "design/ResultColumns.h"
 
-void ExplainColumn(int column, int k, const LineSink& AppendCalcLine, const CellTextSource& ResultCellText)
+void ExplainColumn(int column, int k, const LineSink& writeLine, const CellTextSource& shownCell)
 {
     if (k < 1 || k > VariantCount)
         return;
     switch (column) {
-    case 4:
-        ExplainNx(AppendCalcLine, k);
+    case ResultColumn::Nx:
+        ExplainNx(writeLine, k);
         break;
-    case 5:
-        ExplainNy(AppendCalcLine, k);
+    case ResultColumn::Ny:
+        ExplainNy(writeLine, k);
         break;
-    case 6:
-        ExplainCellCount(AppendCalcLine, k);
+    case ResultColumn::CellCount:
+        ExplainCellCount(writeLine, k);
         break;
-    case 7:
-        ExplainPackageSize(AppendCalcLine, ResultCellText, k);
+    case ResultColumn::Package:
+        ExplainPackageSize(writeLine, shownCell, k);
         break;
-    case 8:
-        ExplainInnerSize(AppendCalcLine, k);
+    case ResultColumn::InnerSize:
+        ExplainInnerSize(writeLine, k);
         break;
-    case 10:
-        ExplainMass(AppendCalcLine, k);
+    case ResultColumn::Mass:
+        ExplainMass(writeLine, k);
         break;
-    case 11:
-        ExplainVolume(AppendCalcLine, k);
+    case ResultColumn::Volume:
+        ExplainVolume(writeLine, k);
         break;
-    case 12:
-        ExplainFailureIntensity(AppendCalcLine, k);
+    case ResultColumn::FailureIntensity:
+        ExplainFailureIntensity(writeLine, k);
         break;
-    case 13:
-        ExplainQuality(AppendCalcLine, ResultCellText, k);
+    case ResultColumn::Quality:
+        ExplainQuality(writeLine, shownCell, k);
         break;
     default:
         // The variant number and the columns of the inputs have no derivation.

@@ -49,43 +49,43 @@ TMassParts MassPartsOf(const TLayoutVariant& v)
 
 } // namespace
 
-void ExplainMass(const LineSink& AppendCalcLine, int k)
+void ExplainMass(const LineSink& writeLine, int k)
 {
     const TLayoutVariant& v = explain::VariantAt(k);
     const TBoardSides board = BoardSidesOf(v);
     const auto h = static_cast<std::size_t>(v.HousingIndex);
     const TMassParts m = MassPartsOf(v);
-    AppendCalcLine("Расчёт массы блока :");
-    AppendCalcLine("M = Mf*Nf+Mк, где");
-    AppendCalcLine("Mf - масса одной ФЯ, Nf - количество ФЯ в блоке ,Мк - масса корпуса блока.");
-    AppendCalcLine("Массу одной ФЯ рассчитываем по ф-ле: Mf = Mис*Nx*Ny+Mпп+Мсоед+Мэк, где");
-    AppendCalcLine("Мис - масса ИС, Nx - количесво ИС по оси X, Ny - количесво ИС по оси Y,");
-    AppendCalcLine("Мпп - масса ПП, Мсоед - масса соединителя, Мэк - масса эл-та контроля.");
-    AppendCalcLine("Массу ПП рассчитываем по ф-ле: Мпп = Roпп*Hпп*Lx*Ly, где");
-    AppendCalcLine("Roпп - плотность ПП, Нпп - толщина ПП, Lx - размер ПП по оси X, Ly - размер ПП по оси Y.");
-    AppendCalcLine("Мпп = " + PlainText(BoardDensity) + "*" + PlainText(BoardThickness) + "*" +
+    writeLine("Расчёт массы блока :");
+    writeLine("M = Mf*Nf+Mк, где");
+    writeLine("Mf - масса одной ФЯ, Nf - количество ФЯ в блоке ,Мк - масса корпуса блока.");
+    writeLine("Массу одной ФЯ рассчитываем по ф-ле: Mf = Mис*Nx*Ny+Mпп+Мсоед+Мэк, где");
+    writeLine("Мис - масса ИС, Nx - количесво ИС по оси X, Ny - количесво ИС по оси Y,");
+    writeLine("Мпп - масса ПП, Мсоед - масса соединителя, Мэк - масса эл-та контроля.");
+    writeLine("Массу ПП рассчитываем по ф-ле: Мпп = Roпп*Hпп*Lx*Ly, где");
+    writeLine("Roпп - плотность ПП, Нпп - толщина ПП, Lx - размер ПП по оси X, Ly - размер ПП по оси Y.");
+    writeLine("Мпп = " + PlainText(BoardDensity) + "*" + PlainText(BoardThickness) + "*" +
                    FormatFixed(board.Lx, 7, 1) + "*" + FormatFixed(board.Ly, 7, 1) + "/1E9 = " +
                    PlainText(m.Board) + " кг.");
-    AppendCalcLine("Mf = " + FormatFixed(m.Ic, 7, 5) + "*" + IntText(v.Nx) + "*" +
+    writeLine("Mf = " + FormatFixed(m.Ic, 7, 5) + "*" + IntText(v.Nx) + "*" +
                    IntText(v.Ny) + "+" + PlainText(m.Board) + "+" + PlainText(m.Connector) +
                    "+" + PlainText(m.Control) + " = " + FormatFixed(m.Cell, 7, 3) +
                    " кг.");
-    AppendCalcLine("Массу корпуса блока рассчитываем по ф-ле: Мк = Мпз+Муг+Мкп, где");
-    AppendCalcLine("Мпз - масса передней и задней стенки блока, Муг - масса 4-х уголков");
-    AppendCalcLine("крепления 10х10хL толщ. 1 мм, Мкп - масса коммутационной платы.");
-    AppendCalcLine("Мпз = 2*RoAl*H*B*Hпз/1E6, где ");
-    AppendCalcLine("RoAl - плотность Al, Hпз - толщина стенок = 0.004 м.");
-    AppendCalcLine("Здесь и далее H,B,L - высота, ширина и глубина блока соответственно.");
-    AppendCalcLine("Мпз = 2*2700*" + F3(HousingH.at(h)) + "*" + F3(HousingB.at(h)) + "*0.004/1E6 = " +
+    writeLine("Массу корпуса блока рассчитываем по ф-ле: Мк = Мпз+Муг+Мкп, где");
+    writeLine("Мпз - масса передней и задней стенки блока, Муг - масса 4-х уголков");
+    writeLine("крепления 10х10хL толщ. 1 мм, Мкп - масса коммутационной платы.");
+    writeLine("Мпз = 2*RoAl*H*B*Hпз/1E6, где ");
+    writeLine("RoAl - плотность Al, Hпз - толщина стенок = 0.004 м.");
+    writeLine("Здесь и далее H,B,L - высота, ширина и глубина блока соответственно.");
+    writeLine("Мпз = 2*2700*" + F3(HousingH.at(h)) + "*" + F3(HousingB.at(h)) + "*0.004/1E6 = " +
                    F3(m.Walls) + " кг.");
-    AppendCalcLine("Муг = 8E-8*RoAl*L");
-    AppendCalcLine("Муг = 8E-8*2700*" + F3(HousingL.at(h)) + " = " + F3(m.Angles) + " кг.");
-    AppendCalcLine("Мкп = RoPP*L*B*Hкп/1E6, где ");
-    AppendCalcLine("Нкп - толщина коммутационной платы = 0.004 м");
-    AppendCalcLine("Мкп = " + PlainText(BoardDensity) + "*" + F3(HousingL.at(h)) + "*" +
+    writeLine("Муг = 8E-8*RoAl*L");
+    writeLine("Муг = 8E-8*2700*" + F3(HousingL.at(h)) + " = " + F3(m.Angles) + " кг.");
+    writeLine("Мкп = RoPP*L*B*Hкп/1E6, где ");
+    writeLine("Нкп - толщина коммутационной платы = 0.004 м");
+    writeLine("Мкп = " + PlainText(BoardDensity) + "*" + F3(HousingL.at(h)) + "*" +
                    F3(HousingB.at(h)) + "*0.004/1E6 = " + F3(m.Backplane) + " кг.");
-    AppendCalcLine("Mк = " + F3(m.Walls) + "+" + F3(m.Angles) + "+" + F3(m.Backplane) +
+    writeLine("Mк = " + F3(m.Walls) + "+" + F3(m.Angles) + "+" + F3(m.Backplane) +
                    " = " + F3(m.Housing) + " кг.");
-    AppendCalcLine("M = " + F3(m.Cell) + "*" + IntText(v.CellCount) + "+" + F3(m.Housing) +
+    writeLine("M = " + F3(m.Cell) + "*" + IntText(v.CellCount) + "+" + F3(m.Housing) +
                    " = " + F3(v.Mass) + " кг.");
 }

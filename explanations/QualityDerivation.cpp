@@ -4,13 +4,11 @@
 #include "Derivations.h"
 
 #include "DerivationText.h"
+#include "design/ResultColumns.h"
 
 namespace {
 
 constexpr std::size_t FieldWidth = 10;
-constexpr int MassColumn = 10;
-constexpr int VolumeColumn = 11;
-constexpr int FailureIntensityColumn = 12;
 
 std::string F4(long double value)
 {
@@ -24,30 +22,30 @@ std::string Field(const std::string& text)
 
 } // namespace
 
-void ExplainQuality(const LineSink& AppendCalcLine, const CellTextSource& ResultCellText, int k)
+void ExplainQuality(const LineSink& writeLine, const CellTextSource& shownCell, int k)
 {
-    AppendCalcLine("Расчет комплексного показателя качества конструкции блока");
-    AppendCalcLine("");
-    AppendCalcLine("Матрица показателей для каждого варианта:");
-    AppendCalcLine("№     Масса     Объём  инт.отказов");
+    writeLine("Расчет комплексного показателя качества конструкции блока");
+    writeLine("");
+    writeLine("Матрица показателей для каждого варианта:");
+    writeLine("№     Масса     Объём  инт.отказов");
     for (int r = 1; r <= VariantCount; ++r) {
-        AppendCalcLine(explain::RowNumberText(r) + Field(ResultCellText(MassColumn, r)) +
-                       Field(ResultCellText(VolumeColumn, r)) + Field(ResultCellText(FailureIntensityColumn, r)));
+        writeLine(explain::RowNumberText(r) + Field(shownCell(ResultColumn::Mass, r)) +
+                       Field(shownCell(ResultColumn::Volume, r)) + Field(shownCell(ResultColumn::FailureIntensity, r)));
     }
-    AppendCalcLine("");
-    AppendCalcLine("Матрица нормированных параметров:");
-    AppendCalcLine("№     Масса     Объём  инт.отказов");
+    writeLine("");
+    writeLine("Матрица нормированных параметров:");
+    writeLine("№     Масса     Объём  инт.отказов");
     for (int r = 1; r <= VariantCount; ++r) {
         std::string line = explain::RowNumberText(r);
         for (int j = 1; j <= 3; ++j)
             line += Field(explain::FirstCharacters(F4(NormalizedValues.at(static_cast<std::size_t>(r)).at(j)), FieldWidth));
-        AppendCalcLine(line);
+        writeLine(line);
     }
-    AppendCalcLine("");
-    AppendCalcLine("Определение комплексного показателя качества:");
+    writeLine("");
+    writeLine("Определение комплексного показателя качества:");
     // The weight of cost takes no part: no cost is computed.
     const auto& x = NormalizedValues.at(static_cast<std::size_t>(k));
-    AppendCalcLine("K = " + F4(x[1]) + "*" + F4(Phi1) + " + " + F4(x[2]) +
+    writeLine("K = " + F4(x[1]) + "*" + F4(Phi1) + " + " + F4(x[2]) +
                    "*" + F4(Phi2) + " + " + F4(x[3]) + "*" + F4(Phi3) +
                    " = " + F4(explain::VariantAt(k).QualityIndex));
 }

@@ -17,6 +17,7 @@
 
 #include "HelpBrowser.h"
 #include "HelpTopics.h"
+#include "platform/Captions.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ QToolButton* THelpWindow::AddButton(const QString& text, const QString& hint, co
 {
     auto* button = new QToolButton(this);
     button->setText(text);
-    button->setAccessibleName(QString(text).remove(QLatin1Char('&')));
+    button->setAccessibleName(WithoutMnemonic(text));
     const QString keyText = key.toString(QKeySequence::NativeText);
     const QString tip = keyText.isEmpty() ? hint : hint + QStringLiteral(" (") + keyText + QLatin1Char(')');
     button->setToolTip(tip);

@@ -1,6 +1,8 @@
 #include "Main.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -16,8 +18,10 @@
 #include "platform/Fonts.h"
 #include "help/HelpTopics.h"
 #include "design/Maindef.h"
+#include "design/ResultColumns.h"
+#include "CommandButton.h"
 #include "NextProgram.h"
-#include "platform/QtPlatform.h"
+#include "platform/Captions.h"
 #include "ResultTexts.h"
 #include "ResultsCellDelegate.h"
 
@@ -64,23 +68,23 @@ void PlaceGrid(QWidget& grid, QSize size, QSize notebookClient, QSize gridPanel)
 const char* FormulaTopic(int column)
 {
     switch (column) {
-    case 4:
+    case ResultColumn::Nx:
         return HelpTopic::kFormulaNx;
-    case 5:
+    case ResultColumn::Ny:
         return HelpTopic::kFormulaNy;
-    case 6:
+    case ResultColumn::CellCount:
         return HelpTopic::kFormulaCellCount;
-    case 7:
+    case ResultColumn::Package:
         return HelpTopic::kFormulaPackage;
-    case 8:
+    case ResultColumn::InnerSize:
         return HelpTopic::kFormulaInnerSize;
-    case 10:
+    case ResultColumn::Mass:
         return HelpTopic::kFormulaMass;
-    case 11:
+    case ResultColumn::Volume:
         return HelpTopic::kFormulaVolume;
-    case 12:
+    case ResultColumn::FailureIntensity:
         return HelpTopic::kFormulaFailureIntensity;
-    case 13:
+    case ResultColumn::Quality:
         return HelpTopic::kFormulaQuality;
     default:
         return HelpTopic::kFormulas;
@@ -92,10 +96,26 @@ const char* FormulaTopic(int column)
 TMainForm::TMainForm(Platform& platform, QWidget* parent) : QMainWindow(parent), platform_(platform)
 {
     ui.setupUi(this);
+    SetUpCommands();
     SetUpControls();
     SetUpKeys();
     ConnectHandlers();
     FormCreate();
+}
+
+// The panel's buttons follow the window's commands. A command not on offer
+// takes no key either: its action is hidden or disabled with its button.
+void TMainForm::SetUpCommands()
+{
+    const std::pair<QPushButton*, QAction*> commands[] = {
+        {ui.EnterBtn, ui.EnterAction}, {ui.DaleeBtn, ui.DaleeAction}, {ui.ReportBtn, ui.ReportAction},
+        {ui.OpenBtn, ui.OpenAction},   {ui.SaveBtn, ui.SaveAction},   {ui.HelpBtn, ui.HelpAction},
+        {ui.ExitBtn, ui.ExitAction},
+    };
+    for (const auto& [button, action] : commands) {
+        FollowAction(*button, *action);
+        addAction(action);
+    }
 }
 
 void TMainForm::SetUpControls()
@@ -121,8 +141,8 @@ void TMainForm::SetUpControls()
     ui.GridPanel->SetCaption(QStringLiteral("Для выполнения работы нажмите кнопку \"Начать\""));
 
     // Hidden until results exist.
-    ui.DaleeBtn->hide();
-    ui.ReportBtn->hide();
+    ui.DaleeAction->setVisible(false);
+    ui.ReportAction->setVisible(false);
     // Enter presses the command that has the focus, as Space does.
     for (QPushButton* command : {ui.EnterBtn, ui.DaleeBtn, ui.ExitBtn, ui.Best1Btn})
         command->setAutoDefault(true);
@@ -138,11 +158,12 @@ void TMainForm::SetUpControls()
 
 // Ctrl+Tab and Ctrl+PgDn turn to the next page, with Shift or PgUp to the one
 // before, whichever control has the focus: the package list and the count spins
-// would take these keys for themselves. F6 turns to the calculation window, F1
-// opens the guide. These keys belong to this window's controls only: as a window
-// shortcut they would also answer in the calculation window, a tool window of
-// this one, and clash with its own. The commands' keys (Ctrl+O, Ctrl+S, Ctrl+P)
-// are the whole window's; while the wizard runs, the main window takes no keys.
+// would take these keys for themselves. F6 turns to the calculation window.
+// These keys, and F1 of «Справка», belong to this window's controls only: as a
+// window shortcut they would also answer in the calculation window, a tool
+// window of this one, and clash with its own. The other commands' keys (Ctrl+O,
+// Ctrl+S, Ctrl+P) are the whole window's; while the wizard runs, the main window
+// takes no keys.
 void TMainForm::SetUpKeys()
 {
     const auto addKey = [this](const QKeySequence& key, auto action) {
@@ -164,14 +185,6 @@ void TMainForm::SetUpKeys()
                 calcBoard_->BringToFront();
         });
     }
-    addKey(QKeySequence(Qt::Key_F1), &TMainForm::HelpKeyPress);
-
-    const auto pressedBy = [this](const QKeySequence& key, QPushButton* command) {
-        connect(new QShortcut(key, this), &QShortcut::activated, command, &QPushButton::click);
-    };
-    pressedBy(QKeySequence(Qt::CTRL | Qt::Key_O), ui.OpenBtn);
-    pressedBy(QKeySequence(Qt::CTRL | Qt::Key_S), ui.SaveBtn);
-    pressedBy(QKeySequence::Print, ui.ReportBtn);
 }
 
 void TMainForm::TurnPage(int step)
@@ -259,12 +272,13 @@ void TMainForm::SetUpReferenceGrid()
 
 void TMainForm::ConnectHandlers()
 {
-    connect(ui.EnterBtn, &QPushButton::clicked, this, &TMainForm::EnterBtnClick);
-    connect(ui.OpenBtn, &QPushButton::clicked, this, &TMainForm::OpenBtnClick);
-    connect(ui.SaveBtn, &QPushButton::clicked, this, &TMainForm::SaveBtnClick);
-    connect(ui.ExitBtn, &QPushButton::clicked, this, &TMainForm::ExitBtnClick);
-    connect(ui.DaleeBtn, &QPushButton::clicked, this, &TMainForm::DaleeBtnClick);
-    connect(ui.ReportBtn, &QPushButton::clicked, this, &TMainForm::ReportBtnClick);
+    connect(ui.EnterAction, &QAction::triggered, this, &TMainForm::EnterBtnClick);
+    connect(ui.OpenAction, &QAction::triggered, this, &TMainForm::OpenBtnClick);
+    connect(ui.SaveAction, &QAction::triggered, this, &TMainForm::SaveBtnClick);
+    connect(ui.ExitAction, &QAction::triggered, this, &TMainForm::ExitBtnClick);
+    connect(ui.DaleeAction, &QAction::triggered, this, &TMainForm::DaleeBtnClick);
+    connect(ui.ReportAction, &QAction::triggered, this, &TMainForm::ReportBtnClick);
+    connect(ui.HelpAction, &QAction::triggered, this, &TMainForm::HelpKeyPress);
     connect(ui.Best1Btn, &QPushButton::clicked, this, &TMainForm::Best1BtnClick);
     connect(ui.Notebook, &QTabWidget::currentChanged, this, &TMainForm::NotebookChange);
     connect(ui.ChartPage, &TChartPage::PakComboChanged, this, &TMainForm::PakComboChange);
@@ -361,7 +375,7 @@ void TMainForm::ShowResults()
     shown_ = TResultsSnapshot::Take(HandOffFields().toStdString());
     // A derivation on view would explain numbers no longer in the table.
     CloseDerivation();
-    report_.KeepInputs(enterDlg_->Form());
+    report_.KeepInputs(enterDlg_->InputRecord());
     work_.ResultsComputed();
     ResultsReady = true;
     BuildTables();
@@ -379,8 +393,8 @@ void TMainForm::BuildTables()
     FillReferenceGrid();
     Grid2().show();
 
-    ui.DaleeBtn->show();
-    ui.ReportBtn->show();
+    ui.DaleeAction->setVisible(true);
+    ui.ReportAction->setVisible(true);
     ui.Best1Btn->setEnabled(true);
     ui.Notebook->setCurrentIndex(ResultsPageIndex);
     Grid().setFocus();
@@ -443,9 +457,9 @@ void TMainForm::closeEvent(QCloseEvent* event)
 
 QString TMainForm::HandOffFields() const
 {
-    const Ui::TEnterDlg& wizard = enterDlg_->Form();
-    return HandOffText({wizard.N1Edit->text(), wizard.Phi1Edit->text(), wizard.Phi2Edit->text(),
-                        wizard.Phi3Edit->text(), wizard.Phi8Edit->text()});
+    const TInputTexts fields = enterDlg_->FieldTexts();
+    return HandOffText({fields.icCount, fields.weightMass, fields.weightVolume, fields.weightFailureRate,
+                        fields.weightCost});
 }
 
 // The text waits on the clipboard either way. When the next program has not
@@ -464,12 +478,9 @@ void TMainForm::DaleeBtnClick()
     CloseWithoutQuestion();
 }
 
-// Ctrl+P as well: nothing while the command is hidden, before the first results.
 void TMainForm::ReportBtnClick()
 {
-    if (ui.ReportBtn->isHidden())
-        return;
-    if (report_.Run(*ui.ChartPage))
+    if (report_.Run(*ui.ChartPage, ShownTables()))
         work_.ResultsSaved();
 }
 
@@ -516,12 +527,12 @@ void TMainForm::AnswerCell(const TGridCell& cell)
     if (cell.column < 0 || cell.row < 1)
         return;
     switch (cell.column) {
-    case 1:
-    case 2:
-    case 3:
+    case ResultColumn::Scheme:
+    case ResultColumn::Connector:
+    case ResultColumn::BoardSize:
         AnswerInputColumn(QStringLiteral("Параметр задается пользователем"));
         return;
-    case 9:
+    case ResultColumn::Housing:
         AnswerInputColumn(QStringLiteral("Корпус выбирается программой по размерам\n\rвнутреннего объема блока"));
         return;
     default:
@@ -556,6 +567,26 @@ void TMainForm::RefreshChart()
 std::string TMainForm::ResultCellText(int column, int row) const
 {
     return grid_ != nullptr ? grid_->Cell(column, row).toStdString() : std::string();
+}
+
+TShownTables TMainForm::ShownTables() const
+{
+    TShownTables tables;
+    if (grid_ != nullptr && grid_->RowCount() > 0) {
+        for (int c = 0; c < grid_->ColumnCount(); ++c)
+            tables.headings << grid_->Cell(c, 0);
+        for (int r = 1; r < grid_->RowCount(); ++r) {
+            QStringList row;
+            for (int c = 0; c < grid_->ColumnCount(); ++c)
+                row << grid_->Cell(c, r);
+            tables.rows.push_back(row);
+        }
+    }
+    if (grid2_ != nullptr) {
+        for (int r = 0; r < grid2_->RowCount(); ++r)
+            tables.reference.emplace_back(grid2_->Cell(0, r), grid2_->Cell(1, r));
+    }
+    return tables;
 }
 
 bool TMainForm::event(QEvent* event)

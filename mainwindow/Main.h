@@ -1,5 +1,6 @@
-// The main window of the laboratory work: the three commands (start the work,
-// go on to the next program, leave), the results table with the mark of the best
+// The main window of the laboratory work: the commands of its left panel (start
+// the work, go on to the next program, the report, open and save the inputs,
+// the help, leave), the results table with the mark of the best
 // variant, the empty sketch page, the chart page and the reference table.
 #pragma once
 
@@ -69,7 +70,7 @@ public:
     void GridMouseMove(QPoint pointInGrid);
     void GridDblClick();
     void PakComboChange();
-    // F1: the guide's section of the tab shown.
+    // «Справка» and F1: the guide's section of the tab shown.
     void HelpKeyPress();
 
     // Operations.
@@ -88,6 +89,8 @@ public:
     // What the results table shows in a cell: row 0 holds the headings, column 0
     // the variant numbers; empty for a cell never written.
     std::string ResultCellText(int column, int row) const;
+    // Both tables as they are shown, for the report; empty while not made.
+    TShownTables ShownTables() const;
 
     // «Отчёт...» with its dialogs.
     TReportCommand& Report() { return report_; }
@@ -99,6 +102,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void SetUpCommands();
     void SetUpControls();
     void SetUpKeys();
     // Turns the notebook by step pages, round from the last to the first.

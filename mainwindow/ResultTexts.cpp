@@ -41,35 +41,35 @@ std::string ResultCellFor(int column, int k)
 {
     const TLayoutVariant& v = Variants.at(static_cast<size_t>(k));
     switch (column) {
-    case 0:
+    case ResultColumn::Variant:
         return IntText(k);
-    case 1:
+    case ResultColumn::Scheme:
         return IntText(v.LayoutScheme);
-    case 2:
+    case ResultColumn::Connector:
         return v.ConnectorHorizontal ? "На гориз" : "На верт";
-    case 3:
+    case ResultColumn::BoardSize:
         return BoardSizeText(v.BoardSizeIndex);
-    case 4:
+    case ResultColumn::Nx:
         return IntText(v.Nx);
-    case 5:
+    case ResultColumn::Ny:
         return IntText(v.Ny);
-    case 6:
+    case ResultColumn::CellCount:
         return IntText(v.CellCount);
-    case 7:
+    case ResultColumn::Package:
         return DimensionsText(v.PackageL, v.PackageH, v.PackageB);
-    case 8:
+    case ResultColumn::InnerSize:
         return DimensionsText(v.InnerL, v.InnerH, v.InnerB);
-    case 9:
+    case ResultColumn::Housing:
         return HousingText(v.HousingIndex);
-    case 10:
+    case ResultColumn::Mass:
         return FormatFixed(v.Mass, 10, 2);
-    case 11:
+    case ResultColumn::Volume:
         // Held in cubic metres, shown in cubic decimetres.
         return FormatFixed(v.Volume * 1000.0L, 10, 2);
-    case 12:
+    case ResultColumn::FailureIntensity:
         // The general form keeps the significant digits of small intensities.
         return FormatNumber(v.FailureIntensity, TFloatFormat::General, 10, 2);
-    case 13:
+    case ResultColumn::Quality:
         return FormatFixed(v.QualityIndex, 10, 4);
     default:
         return {};

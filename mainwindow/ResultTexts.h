@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-constexpr int ResultColumnCount = 14;
+#include "design/ResultColumns.h"
 constexpr int ReferenceRowCount = 12;
 
 // Row 0 of the results table, trailing blanks included (they widen the columns).

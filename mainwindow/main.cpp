@@ -18,7 +18,6 @@
 #include "platform/Fonts.h"
 #include "Main.h"
 #include "platform/QtPlatform.h"
-#include "platform/QtTranslations.h"
 #include "platform/ScreenFit.h"
 #include "recovery/RecoveryFile.h"
 
@@ -31,7 +30,6 @@ int main(int argc, char** argv)
     InstallDesignFonts();
     InstallFocusFrames();
     InstallScreenFitting();
-    InstallQtTranslations();
     // QApplication takes the C library's locale from the environment; keep "." there too.
     std::setlocale(LC_NUMERIC, "C");
     // No display name: Qt would append it to every window title.

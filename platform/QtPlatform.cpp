@@ -24,18 +24,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "Captions.h"
+#include "QtTranslations.h"
 #include "help/HelpTopics.h"
 #include "help/HelpWindow.h"
 #include "ScreenFit.h"
-
-QString NormalizeLineBreaks(const QString& text)
-{
-    QString result = text;
-    result.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
-    result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    result.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return result;
-}
 
 // Room a box keeps for its title bar, margins and buttons beside its text.
 constexpr int kBoxReserve = 180;
@@ -76,6 +69,7 @@ namespace {
 QMessageBox::StandardButton ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                     const QString& text, QMessageBox::StandardButtons buttons)
 {
+    InstallQtTranslations();
     QMessageBox box(icon, title, QString(), buttons, parent);
     SetBoxText(box, text);
     if (QAbstractButton* yes = box.button(QMessageBox::Yes))
@@ -109,6 +103,7 @@ bool QtMessageBoxes::Confirm(QWidget* parent, const QString& text)
 int QtMessageBoxes::Choose(QWidget* parent, const QString& text, const QStringList& answers, int defaultAnswer,
                            int escapeAnswer)
 {
+    InstallQtTranslations();
     QMessageBox box(QMessageBox::Question, QStringLiteral("Подтверждение"), QString(), QMessageBox::NoButton, parent);
     SetBoxText(box, text);
     std::vector<QPushButton*> buttons;
@@ -141,6 +136,7 @@ void QtMessageBoxes::Beep()
 QString QtFileDialogs::OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
                                     const QString& filter)
 {
+    InstallQtTranslations();
     QFileDialog dialog(parent, caption, folder, filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -153,6 +149,7 @@ QString QtFileDialogs::OpenFileName(QWidget* parent, const QString& caption, con
 QString QtFileDialogs::SaveFileName(QWidget* parent, const QString& caption, const QString& proposal,
                                     const QString& filter)
 {
+    InstallQtTranslations();
     QFileDialog dialog(parent, caption, proposal, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     const QRegularExpressionMatch extension = QRegularExpression(QStringLiteral(R"(\*\.(\w+))")).match(filter);
@@ -315,8 +312,10 @@ QtHelpViewer::~QtHelpViewer() = default;
 
 THelpWindow& QtHelpViewer::Window()
 {
-    if (window_ == nullptr)
+    if (window_ == nullptr) {
+        InstallQtTranslations();
         window_ = std::make_unique<THelpWindow>();
+    }
     return *window_;
 }
 

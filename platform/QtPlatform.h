@@ -10,10 +10,6 @@ class QFileDialog;
 class QMessageBox;
 class THelpWindow;
 
-// "\n\r", "\r\n" and a lone "\r" all become one "\n", so a box never shows a
-// stray glyph for a carriage return.
-QString NormalizeLineBreaks(const QString& text);
-
 // The text of a box, cut to the lines its screen can hold.
 void SetBoxText(QMessageBox& box, const QString& text);
 

@@ -7,6 +7,10 @@
 
 void InstallQtTranslations()
 {
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
     // The message boxes set their «Да» and «Нет» themselves, and Qt's Russian
     // keeps "OK", so no text that the program shows changes.
     auto* translator = new QTranslator(QCoreApplication::instance());

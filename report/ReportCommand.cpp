@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QPrinter>
 
+#include <utility>
+
 #include "ReportFile.h"
 #include "ReportLayout.h"
 #include "ReportPreview.h"
@@ -13,9 +15,9 @@ TReportCommand::TReportCommand(Platform& platform, QWidget& window) : platform_(
 
 TReportCommand::~TReportCommand() = default;
 
-void TReportCommand::KeepInputs(const Ui::TEnterDlg& wizard)
+void TReportCommand::KeepInputs(TWizardRecord inputs)
 {
-    inputs_ = RecordWizardInputs(wizard);
+    inputs_ = std::move(inputs);
 }
 
 QPrinter& TReportCommand::Printer()
@@ -28,12 +30,12 @@ QPrinter& TReportCommand::Printer()
     return *printer_;
 }
 
-bool TReportCommand::Run(const TChartPage& chartPage)
+bool TReportCommand::Run(const TChartPage& chartPage, const TShownTables& tables)
 {
     if (!dialogs_->AskStudent(&window_, student_))
         return false;
     bool delivered = false;
-    const TReportContent report = CollectReport(inputs_, student_, chartPage, QDate::currentDate());
+    const TReportContent report = CollectReport(inputs_, student_, chartPage, tables, QDate::currentDate());
     TReportPreview preview(Printer(), &window_);
     QObject::connect(&preview, &TReportPreview::PaintRequested, &preview,
                      [&report](QPrinter* printer) { PaintReport(report, *printer); });

@@ -25,12 +25,12 @@ public:
 
     // The inputs as typed, kept when a run of the wizard has given the results
     // shown: a later run that is cancelled leaves the report's inputs alone.
-    void KeepInputs(const Ui::TEnterDlg& wizard);
+    void KeepInputs(TWizardRecord inputs);
 
     // Asks for the name and group (kept for the rest of the run), then shows
-    // the preview of the report of the results shown; true when the report was
-    // saved or printed from it.
-    bool Run(const TChartPage& chartPage);
+    // the preview of the report of the results the tables show; true when the
+    // report was saved or printed from it.
+    bool Run(const TChartPage& chartPage, const TShownTables& tables);
 
     // «Сохранить в PDF...»: the file chooser until the report is written or the
     // student gives up; a file that cannot be written is named in a message,

@@ -14,10 +14,8 @@
 #include <vector>
 
 #include "chart/ChartPage.h"
+#include "wizard/InputRecord.h"
 
-namespace Ui {
-class TEnterDlg;
-}
 class TPnGraph;
 
 // What the program cannot know: both may stay empty.
@@ -25,27 +23,6 @@ struct TStudent {
     QString name;
     QString group;
 };
-
-// One input of a wizard page: its label (group and unit included) and its text
-// as typed, or the text of the list entry chosen.
-struct TInputRow {
-    QString label;
-    QString text;
-};
-
-struct TInputSection {
-    QString caption; // the wizard page's caption
-    std::vector<TInputRow> rows;
-};
-
-// The data pages of the wizard as the run that gave the results left them.
-struct TWizardRecord {
-    std::vector<TInputSection> sections;
-    // The drawing area of the variants' sketch and its font.
-    QSize sketchArea;
-    QFont sketchFont;
-};
-TWizardRecord RecordWizardInputs(const Ui::TEnterDlg& form);
 
 // The derivation of one computed column for the best variant.
 struct TDerivation {
@@ -75,6 +52,14 @@ struct TReportContent {
     std::vector<std::pair<QString, QString>> reference;
 };
 
-// The report of the results in the design store.
+// The two tables as the main window shows them: row 0 of the results is its
+// headings, blanks included; the reference table as title and value.
+struct TShownTables {
+    QStringList headings;
+    std::vector<QStringList> rows; // row k - 1 shows variant k
+    std::vector<std::pair<QString, QString>> reference;
+};
+
+// The report of the results shown, with the best variant of the design store.
 TReportContent CollectReport(const TWizardRecord& wizard, const TStudent& student, const TChartPage& chartPage,
-                             QDate date);
+                             const TShownTables& tables, QDate date);

@@ -2,11 +2,13 @@
 
 #include <QPrintDialog>
 
+#include "platform/QtTranslations.h"
 #include "ReportPreview.h"
 #include "StudentDlg.h"
 
 bool QtReportDialogs::AskStudent(QWidget* parent, TStudent& student)
 {
+    InstallQtTranslations();
     TStudentDlg dialog(student, parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
@@ -21,6 +23,7 @@ void QtReportDialogs::ShowPreview(TReportPreview& preview)
 
 bool QtReportDialogs::AskPrinter(QWidget* parent, QPrinter& printer)
 {
+    InstallQtTranslations();
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Печать отчёта"));
     return dialog.exec() == QDialog::Accepted;

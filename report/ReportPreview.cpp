@@ -7,13 +7,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/Captions.h"
+
 namespace {
 
 QPushButton* Command(const QString& text, const QString& name, const QString& hint, QWidget* parent)
 {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(name);
-    button->setAccessibleName(QString(text).remove(QLatin1Char('&')));
+    button->setAccessibleName(WithoutMnemonic(text));
     button->setToolTip(hint);
     button->setAccessibleDescription(hint);
     button->setAutoDefault(true);

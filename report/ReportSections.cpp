@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "design/ResultColumns.h"
 #include "platform/Fonts.h"
 #include "chart/Pngr.h"
 #include "SchemeDrawings.h"
@@ -338,7 +339,7 @@ void AddBest(TFlow& flow, const TReportContent& report)
     const QFont body = Sans(BodyPixels);
     flow.Heading(QStringLiteral("3. Наилучший вариант: № %1").arg(report.bestVariant));
     flow.Text(QStringLiteral("Размер ПП: %1;  корпус: %2;  показатель качества K = %3")
-                  .arg(best.at(3), best.at(9), best.at(13)),
+                  .arg(best.at(ResultColumn::BoardSize), best.at(ResultColumn::Housing), best.at(ResultColumn::Quality)),
               body);
     flow.Text(QStringLiteral("Нормированные значения: масса %1,  объём %2,  интенсивность отказов %3")
                   .arg(report.normalizedValues.value(0), report.normalizedValues.value(1),

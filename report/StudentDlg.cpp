@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/Captions.h"
+
 namespace {
 
 QLineEdit* Field(const QString& text, const QString& name, const QString& hint, QWidget* parent)
@@ -24,7 +26,7 @@ QPushButton* Command(QDialogButtonBox& box, const QString& text, const QString& 
 {
     QPushButton* button = box.addButton(text, role);
     button->setObjectName(name);
-    button->setAccessibleName(QString(text).remove(QLatin1Char('&')));
+    button->setAccessibleName(WithoutMnemonic(text));
     button->setToolTip(hint);
     button->setAccessibleDescription(hint);
     return button;

@@ -2,12 +2,16 @@
 
 #include "explanations/DerivationText.h"
 #include "design/Maindef.h"
+#include "design/ResultColumns.h"
 #include "mainwindow/ResultTexts.h"
 
 namespace {
 
 // Number, board, package of cells, housing, m, V, λ and K.
-constexpr int kBestRowColumns[] = {0, 3, 7, 9, 10, 11, 12, 13};
+constexpr int kBestRowColumns[] = {
+    ResultColumn::Variant, ResultColumn::BoardSize, ResultColumn::Package,          ResultColumn::Housing,
+    ResultColumn::Mass,    ResultColumn::Volume,    ResultColumn::FailureIntensity, ResultColumn::Quality,
+};
 
 // The blanks that end some headings only widen the program's columns.
 std::string Trimmed(std::string heading)

@@ -1,12 +1,11 @@
 #include "Grading.h"
 
 #include "design/Maindef.h"
+#include "design/ResultColumns.h"
 #include "PageInputs.h"
 #include "mainwindow/ResultTexts.h"
 
 namespace {
-
-constexpr int kQualityColumn = 13;
 
 // The wizard's pages as a student sees them: the step and what it asks for.
 constexpr char kIcDataStep[] = "шаг 3, данные ИС";
@@ -37,11 +36,11 @@ TGrading Grade(const TInputTexts& inputs)
 bool BestIsSingle()
 {
     const long double least = Variants.at(static_cast<size_t>(BestVariant)).QualityIndex;
-    const std::string shown = ResultCellFor(kQualityColumn, BestVariant);
+    const std::string shown = ResultCellFor(ResultColumn::Quality, BestVariant);
     for (int32_t k = 1; k <= VariantCount; ++k) {
         if (k == BestVariant)
             continue;
-        if (!(least < Variants.at(static_cast<size_t>(k)).QualityIndex) || ResultCellFor(kQualityColumn, k) == shown)
+        if (!(least < Variants.at(static_cast<size_t>(k)).QualityIndex) || ResultCellFor(ResultColumn::Quality, k) == shown)
             return false;
     }
     return true;

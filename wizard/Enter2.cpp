@@ -1,4 +1,5 @@
 #include "Enter2.h"
+#include "EnterDlgForm.h"
 
 #include <QCloseEvent>
 #include <QScreen>
@@ -8,6 +9,7 @@
 #include "resources/artwork/Artwork.h"
 #include "help/HelpTopics.h"
 #include "design/Maindef.h"
+#include "platform/QtTranslations.h"
 #include "PageHelp.h"
 #include "WizardFonts.h"
 #include "WizardTexts.h"
@@ -19,7 +21,7 @@ constexpr QSize kClientSize{549, 373};
 } // namespace
 
 TEnterDlg::TEnterDlg(Platform& platform, QWidget* parent)
-    : QDialog(parent), platform_(platform)
+    : QDialog(parent), platform_(platform), ui_(std::make_unique<Ui::TEnterDlg>())
 {
     // A fixed dialog border: only the close button in the title bar.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -27,20 +29,24 @@ TEnterDlg::TEnterDlg(Platform& platform, QWidget* parent)
     setFixedSize(kClientSize);
 }
 
+TEnterDlg::~TEnterDlg() = default;
+
 Ui::TEnterDlg& TEnterDlg::Form()
 {
     if (!pagesBuilt_)
         BuildPages();
-    return ui_;
+    return *ui_;
 }
 
 // FormCreate and ConnectHandlers run from here only, once the controls exist.
 void TEnterDlg::BuildPages()
 {
     pagesBuilt_ = true;
-    ui_.setupUi(this);
-    ApplyWizardFonts(ui_, *this);
-    ui_.Image1->SetArtwork(QString::fromLatin1(artwork::kSchemesPicture),
+    // The fields' context menus are Qt's own.
+    InstallQtTranslations();
+    ui_->setupUi(this);
+    ApplyWizardFonts(*ui_, *this);
+    ui_->Image1->SetArtwork(QString::fromLatin1(artwork::kSchemesPicture),
                            QSize(artwork::kSchemesWidth, artwork::kSchemesHeight));
     FormCreate();
     ConnectHandlers();
@@ -56,14 +62,14 @@ void TEnterDlg::setVisible(bool visible)
 
 void TEnterDlg::ConnectHandlers()
 {
-    connect(ui_.PriorBtn, &QPushButton::clicked, this, &TEnterDlg::PriorBtnClick);
-    connect(ui_.NextBtn, &QPushButton::clicked, this, &TEnterDlg::NextBtnClick);
-    connect(ui_.CancelBtn, &QPushButton::clicked, this, &TEnterDlg::CancelBtnClick);
-    connect(ui_.Pak1Combo, &QComboBox::currentIndexChanged, this, &TEnterDlg::Pak1ComboChange);
-    connect(ui_.Button3, &QPushButton::clicked, this, &TEnterDlg::VariantsBtn);
-    connect(ui_.CoeffBtn, &QPushButton::clicked, this, &TEnterDlg::CoeffBtnClick);
-    connect(ui_.VarsBtn, &QPushButton::clicked, this, &TEnterDlg::VarsBtnClick);
-    connect(ui_.VarSpin, &QSpinBox::valueChanged, this, &TEnterDlg::VarSpinChange);
+    connect(ui_->PriorBtn, &QPushButton::clicked, this, &TEnterDlg::PriorBtnClick);
+    connect(ui_->NextBtn, &QPushButton::clicked, this, &TEnterDlg::NextBtnClick);
+    connect(ui_->CancelBtn, &QPushButton::clicked, this, &TEnterDlg::CancelBtnClick);
+    connect(ui_->Pak1Combo, &QComboBox::currentIndexChanged, this, &TEnterDlg::Pak1ComboChange);
+    connect(ui_->Button3, &QPushButton::clicked, this, &TEnterDlg::VariantsBtn);
+    connect(ui_->CoeffBtn, &QPushButton::clicked, this, &TEnterDlg::CoeffBtnClick);
+    connect(ui_->VarsBtn, &QPushButton::clicked, this, &TEnterDlg::VarsBtnClick);
+    connect(ui_->VarSpin, &QSpinBox::valueChanged, this, &TEnterDlg::VarSpinChange);
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &TEnterDlg::HelpKeyPress);
 }
 

@@ -7,13 +7,17 @@
 #include <QDialog>
 #include <QString>
 #include <cstdint>
+#include <memory>
 
 #include "design/InputChecks.h"
 #include "datafile/InputTexts.h"
 #include "platform/Platform.h"
-#include "ui_EnterDlg.h"
+#include "InputRecord.h"
 
 class QComboBox;
+namespace Ui {
+class TEnterDlg;
+}
 
 class TEnterDlg : public QDialog {
     Q_OBJECT
@@ -28,6 +32,7 @@ public:
     static constexpr int IcDataPage = 2;
 
     explicit TEnterDlg(Platform& platform, QWidget* parent = nullptr);
+    ~TEnterDlg() override;
 
     // Opens the wizard on firstPage and runs it modally; 1 when finished with
     // "Готово!", 2 when cancelled or closed through the title bar.
@@ -39,10 +44,14 @@ public:
     // putting a whole set of them in place.
     TInputTexts FieldTexts();
     void SetFieldTexts(const TInputTexts& texts);
+    // The data pages as the run that gave the results left them, each input
+    // with its label.
+    TWizardRecord InputRecord();
 
     // The seven pages with their controls. They are built when first needed,
     // when the wizard is first shown or one of its controls is first reached:
-    // the program's main window comes up sooner without them.
+    // the program's main window comes up sooner without them. Only the wizard
+    // and its tests reach the controls (through "ui_EnterDlg.h").
     Ui::TEnterDlg& Form();
     bool PagesBuilt() const { return pagesBuilt_; }
 
@@ -106,7 +115,7 @@ private:
     QWidget* FaultControl(int page, int32_t faultField);
 
     Platform& platform_;
-    Ui::TEnterDlg ui_;
+    std::unique_ptr<Ui::TEnterDlg> ui_;
     bool pagesBuilt_ = false;
     int modalResult_ = 0;
     QString savedNextCaption_;

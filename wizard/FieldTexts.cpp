@@ -1,9 +1,15 @@
-// The texts of the pages of data as a whole: taken for a data file, and put
-// back from one.
+// The texts of the pages of data as a whole: taken for a data file and put
+// back from one, and with their labels for the report.
+#include <QGroupBox>
+#include <QLabel>
+
 #include <array>
+#include <initializer_list>
 #include <utility>
 
 #include "Enter2.h"
+#include "EnterDlgForm.h"
+#include "platform/Captions.h"
 
 namespace {
 
@@ -45,6 +51,39 @@ constexpr std::array<std::pair<TEditOf, TTextOf>, 22> kEdits{{
     {&Ui::TEnterDlg::Phi8Edit, &TInputTexts::weightCost},
 }};
 
+// The label whose buddy the input is, with the title of the group around the
+// input before it: "Размер ИС: пo оси X, мм".
+QString LabelOf(const QWidget& input, const QWidget& page)
+{
+    QString label = input.accessibleName();
+    for (const QLabel* candidate : page.findChildren<QLabel*>()) {
+        if (candidate->buddy() == &input) {
+            label = WithoutMnemonic(candidate->text()).simplified();
+            break;
+        }
+    }
+    if (const auto* group = qobject_cast<const QGroupBox*>(input.parentWidget()); group && !group->title().isEmpty())
+        label = WithoutMnemonic(group->title()).simplified() + QStringLiteral(": ") + label;
+    return label;
+}
+
+QString TextOf(const QWidget& input)
+{
+    if (const auto* edit = qobject_cast<const QLineEdit*>(&input))
+        return edit->text();
+    if (const auto* list = qobject_cast<const QComboBox*>(&input))
+        return list->currentText();
+    return {};
+}
+
+TInputSection Section(const QWidget& page, std::initializer_list<const QWidget*> inputs)
+{
+    TInputSection section{page.accessibleName(), {}};
+    for (const QWidget* input : inputs)
+        section.rows.push_back({LabelOf(*input, page), TextOf(*input)});
+    return section;
+}
+
 } // namespace
 
 TInputTexts TEnterDlg::FieldTexts()
@@ -67,4 +106,20 @@ void TEnterDlg::SetFieldTexts(const TInputTexts& texts)
         (form.*list)->setCurrentIndex((form.*list)->findText(texts.*text));
     for (const auto& [edit, text] : kEdits)
         (form.*edit)->setText(texts.*text);
+}
+
+TWizardRecord TEnterDlg::InputRecord()
+{
+    const Ui::TEnterDlg& u = Form();
+    TWizardRecord record;
+    record.sections.push_back(Section(*u.BlockData1Page, {u.N1Edit, u.Pak1Combo, u.Nzv1Combo, u.mIcEdit, u.LxEdit,
+                                                          u.LyEdit, u.TxEdit, u.TyEdit}));
+    record.sections.push_back(Section(*u.BlockData2Page,
+                                      {u.Type1Combo, u.Hpp1Edit, u.rPlatesEdit, u.Conn1Combo, u.ConnMEdit,
+                                       u.ConnLEdit, u.ConnHEdit, u.ConnBEdit, u.Cont1Combo, u.ContMEdit,
+                                       u.ContHEdit, u.ContBEdit, u.X1Edit, u.Y1Edit, u.Y2Edit}));
+    record.sections.push_back(Section(*u.WeightsPage, {u.Phi1Edit, u.Phi2Edit, u.Phi3Edit, u.Phi8Edit}));
+    record.sketchArea = u.VarPicture->size();
+    record.sketchFont = u.VarPicture->font();
+    return record;
 }

@@ -1,6 +1,7 @@
 // Moving between the pages: the checks made on leaving a page forward, the
 // preparation of the page reached, and the state of the buttons.
 #include "Enter2.h"
+#include "EnterDlgForm.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -52,7 +53,7 @@ void TEnterDlg::StepPage(TDirection direction)
 void TEnterDlg::FocusPageEntry()
 {
     const QWidget* page = Form().Notebook->currentWidget();
-    for (QWidget* w = ui_.NextBtn->nextInFocusChain(); w != ui_.NextBtn; w = w->nextInFocusChain()) {
+    for (QWidget* w = ui_->NextBtn->nextInFocusChain(); w != ui_->NextBtn; w = w->nextInFocusChain()) {
         const bool input = (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && !qobject_cast<QAbstractButton*>(w);
         if (input && page->isAncestorOf(w) && w->isEnabled()) {
             w->setFocus(Qt::TabFocusReason);
@@ -60,7 +61,7 @@ void TEnterDlg::FocusPageEntry()
             return;
         }
     }
-    ui_.NextBtn->setFocus(Qt::TabFocusReason);
+    ui_->NextBtn->setFocus(Qt::TabFocusReason);
 }
 
 void TEnterDlg::EnterPage(int page)

@@ -1,5 +1,6 @@
 // The lists filled from the reference tables, and the package row they choose.
 #include "Enter2.h"
+#include "EnterDlgForm.h"
 
 #include "design/Maindef.h"
 
@@ -23,18 +24,18 @@ void TEnterDlg::FormCreate()
     // The rows of one package stand together: each name once, in table order.
     for (size_t row = 0; row < PackageTable.size(); ++row) {
         if (row == 0 || PackageTable[row].Name != PackageTable[row - 1].Name)
-            ui_.Pak1Combo->addItem(NameText(PackageTable[row].Name));
+            ui_->Pak1Combo->addItem(NameText(PackageTable[row].Name));
     }
     for (size_t type = 1; type < ConstructionTypeNames.size(); ++type)
-        ui_.Type1Combo->addItem(NameText(ConstructionTypeNames[type]));
+        ui_->Type1Combo->addItem(NameText(ConstructionTypeNames[type]));
     for (size_t row = 1; row < ConnectorTable.size(); ++row)
-        ui_.Conn1Combo->addItem(NameText(ConnectorTable[row].Name));
+        ui_->Conn1Combo->addItem(NameText(ConnectorTable[row].Name));
     for (size_t row = 1; row < ControlElementTable.size(); ++row)
-        ui_.Cont1Combo->addItem(NameText(ControlElementTable[row].Name));
-    ChooseNothing(*ui_.Pak1Combo);
-    ChooseNothing(*ui_.Type1Combo);
-    ChooseNothing(*ui_.Conn1Combo);
-    ChooseNothing(*ui_.Cont1Combo);
+        ui_->Cont1Combo->addItem(NameText(ControlElementTable[row].Name));
+    ChooseNothing(*ui_->Pak1Combo);
+    ChooseNothing(*ui_->Type1Combo);
+    ChooseNothing(*ui_->Conn1Combo);
+    ChooseNothing(*ui_->Cont1Combo);
 }
 
 void TEnterDlg::FillPinsCombo(QComboBox& packages, QComboBox& pins)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Enter2.h"
+#include "EnterDlgForm.h"
 #include "design/InputChecks.h"
 #include "design/Maindef.h"
 

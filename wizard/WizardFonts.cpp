@@ -1,7 +1,7 @@
 #include "WizardFonts.h"
 
 #include "platform/Fonts.h"
-#include "ui_EnterDlg.h"
+#include "EnterDlgForm.h"
 
 namespace {
 

@@ -158,8 +158,8 @@ void BM_ReportSavedAsPdf(benchmark::State& state)
         state.SkipWithError("no results to report");
         return;
     }
-    const TReportContent report = CollectReport(RecordWizardInputs(windows.Wizard().Form()), {},
-                                                *windows.Form().ui.ChartPage, QDate::currentDate());
+    const TReportContent report = CollectReport(windows.Wizard().InputRecord(), {}, *windows.Form().ui.ChartPage,
+                                                windows.Form().ShownTables(), QDate::currentDate());
     const QString path = folder.filePath(QStringLiteral("ЛР1.pdf"));
     for (auto _ : state) {
         windows.Fake().files.answers.push_back(path);

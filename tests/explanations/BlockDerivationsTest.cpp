@@ -66,7 +66,7 @@ TEST_F(BlockDerivations, InnerSizeOfEachScheme)
             LoadEnumeratedWorkedExample(c.constructionType);
         ASSERT_EQ(Variants[c.variant].LayoutScheme, c.scheme);
         const Lines expected = Joined(InnerSizeHead(std::to_string(c.scheme)), c.tail);
-        EXPECT_EQ(Explained(ColumnInner, c.variant), expected) << "scheme " << c.scheme;
+        EXPECT_EQ(Explained(ResultColumn::InnerSize, c.variant), expected) << "scheme " << c.scheme;
     }
 }
 
@@ -74,14 +74,14 @@ TEST_F(BlockDerivations, InnerSizeOfAnUnknownSchemeStopsAfterTheSchemeLine)
 {
     LoadWorkedExampleVariant();
     Variants[1].LayoutScheme = 2;
-    EXPECT_EQ(Explained(ColumnInner, 1), InnerSizeHead("2"));
+    EXPECT_EQ(Explained(ResultColumn::InnerSize, 1), InnerSizeHead("2"));
 }
 
 TEST_F(BlockDerivations, InnerSizePrintsFractionsWithOneDecimal)
 {
     LoadEnumeratedWorkedExample(1);
     ASSERT_EQ(Variants[3].LayoutScheme, 1); // package 67.5 x 130 x 148
-    EXPECT_EQ(Explained(ColumnInner, 3)[4], Cat("Lвн =", "67.5", "+50+30 = ", "147.5", " мм."));
+    EXPECT_EQ(Explained(ResultColumn::InnerSize, 3)[4], Cat("Lвн =", "67.5", "+50+30 = ", "147.5", " мм."));
 }
 
 const Lines MassLegend{
@@ -114,7 +114,7 @@ TEST_F(BlockDerivations, MassFullTextOfTheWorkedExample)
             " кг."),
         Cat("M = ", "0.123", "*", "4", "+", "1.323", " = ", "1.814", " кг."),
     });
-    EXPECT_EQ(Explained(ColumnMass, 1), expected);
+    EXPECT_EQ(Explained(ResultColumn::Mass, 1), expected);
 }
 
 std::string Fixed(long double value, int precision, int decimals)
@@ -137,7 +137,7 @@ TEST_F(BlockDerivations, MassOfAVariantWithTheConnectorOnTheVerticalSide)
     const long double backplane = HousingL[h] * 2470.0L * HousingB[h] * 1E-6L * 0.004L;
     const long double housing = walls + angles + backplane;
 
-    const Lines lines = Explained(ColumnMass, 1);
+    const Lines lines = Explained(ResultColumn::Mass, 1);
     ASSERT_EQ(lines.size(), 24U);
     EXPECT_EQ(lines[8], Cat("Мпп = ", "2470", "*", "1", "*", "135", "*", "110",
                             "/1E9 = ", PlainText(board), " кг."));
@@ -164,7 +164,7 @@ TEST_F(BlockDerivations, VolumeFullText)
         Cat("V = ", "250", "*", "194", "*", "190.5", "/1E6 = ", "9.24",
             " дм.куб."),
     };
-    EXPECT_EQ(Explained(ColumnVolume, 1), expected);
+    EXPECT_EQ(Explained(ResultColumn::Volume, 1), expected);
 }
 
 TEST_F(BlockDerivations, FailureIntensityFullText)
@@ -174,7 +174,7 @@ TEST_F(BlockDerivations, FailureIntensityFullText)
         "Расчёт интенсивности отказов блока", "", "Lam = 1E-4*Nf, где", "Nf - количество ФЯ в блоке, т.е. количество разъёмов.",
         Cat("Lam = 1E-4*", "4", " = ", "0.0004"),
     };
-    EXPECT_EQ(Explained(ColumnFailureIntensity, 1), expected);
+    EXPECT_EQ(Explained(ResultColumn::FailureIntensity, 1), expected);
 }
 
 } // namespace

@@ -15,14 +15,14 @@ TEST_F(BoardDerivations, WorkedExampleNumericLines)
         std::string expected;
     };
     const Case cases[] = {
-        {ColumnNx, 8, "Nx = [(110-2*5-19.5)/22.5]+1 = 4"},
-        {ColumnNy, 9, "Ny = [(135-22.5-12.5-6.8)/12.5]+1 = 8"},
-        {ColumnCellCount, 7, "Nфя = 100/(4*8) = 4"},
-        {ColumnPackage, 12, "hя = 1.5+1+13 = 15.5 мм."},
-        {ColumnPackage, 13, "Hя = 15.5+7 = 22.5 мм."},
-        {ColumnPackage, 14, "Lп = 22.5*4 = 90 мм."},
-        {ColumnPackage, 16, "Нп = 135 мм."},
-        {ColumnPackage, 20, "Bп = 110+2*4 = 118 мм."},
+        {ResultColumn::Nx, 8, "Nx = [(110-2*5-19.5)/22.5]+1 = 4"},
+        {ResultColumn::Ny, 9, "Ny = [(135-22.5-12.5-6.8)/12.5]+1 = 8"},
+        {ResultColumn::CellCount, 7, "Nфя = 100/(4*8) = 4"},
+        {ResultColumn::Package, 12, "hя = 1.5+1+13 = 15.5 мм."},
+        {ResultColumn::Package, 13, "Hя = 15.5+7 = 22.5 мм."},
+        {ResultColumn::Package, 14, "Lп = 22.5*4 = 90 мм."},
+        {ResultColumn::Package, 16, "Нп = 135 мм."},
+        {ResultColumn::Package, 20, "Bп = 110+2*4 = 118 мм."},
     };
     for (const Case& c : cases) {
         const Lines lines = Explained(c.column, 1);
@@ -37,7 +37,7 @@ TEST_F(BoardDerivations, NxFullText)
     const Lines expected{
         "Расчёт количества ИС по оси X", "", "Nx = [(Lx-2*X1-lx)/tx]+1, где", "Lx - размер ПП по оси X,", "lx - установочный размер ИС по оси X,", "X1(X2)  - краевое поле (обычно X1=X2),", "tx - шаг установки ИС по оси X.", "Nx = [(110-2*5-19.5)/22.5]+1 = 4",
     };
-    EXPECT_EQ(Explained(ColumnNx, 1), expected);
+    EXPECT_EQ(Explained(ResultColumn::Nx, 1), expected);
 }
 
 TEST_F(BoardDerivations, NyFullText)
@@ -46,7 +46,7 @@ TEST_F(BoardDerivations, NyFullText)
     const Lines expected{
         "Расчёт количества ИС по оси Y", "", "Ny = [(Ly-Y1-Y2-ly)/ty]+1, где", "Ly - размер ПП по оси Y,", "ly - установочный размер ИС по оси Y,", "Y1 - краевое поле для злектрич. соединителя,", "Y2 - краевое поле для элементов крепления и контроля,", "ty - шаг установки ИС по оси Y.", "Ny = [(135-22.5-12.5-6.8)/12.5]+1 = 8",
     };
-    EXPECT_EQ(Explained(ColumnNy, 1), expected);
+    EXPECT_EQ(Explained(ResultColumn::Ny, 1), expected);
 }
 
 TEST_F(BoardDerivations, CellCountFullText)
@@ -56,7 +56,7 @@ TEST_F(BoardDerivations, CellCountFullText)
         "Расчёт количества ФЯ в блоке", "", "Nфя = Nис/(Nx*Ny), где", "Nис - количество ИС в блоке,", "Nx - количесво ИС по оси X,", "Ny - количесво ИС по оси Y,",
         "Nфя = 100/(4*8) = 4",
     };
-    EXPECT_EQ(Explained(ColumnCellCount, 1), expected);
+    EXPECT_EQ(Explained(ResultColumn::CellCount, 1), expected);
 }
 
 TEST_F(BoardDerivations, PackageSizeFullText)
@@ -84,7 +84,7 @@ TEST_F(BoardDerivations, PackageSizeFullText)
         "dL = 3..4 мм для типовых конструкций планок",
         "Bп = 110+2*4 = 118 мм.",
     };
-    EXPECT_EQ(Explained(ColumnPackage, 1), expected);
+    EXPECT_EQ(Explained(ResultColumn::Package, 1), expected);
 }
 
 // Variant 1 of the enumeration has its connector along the 135 mm side of the
@@ -94,11 +94,11 @@ TEST_F(BoardDerivations, ConnectorOnTheVerticalSideSwapsTheBoardSides)
     LoadEnumeratedWorkedExample();
     ASSERT_FALSE(Variants[1].ConnectorHorizontal);
     ASSERT_EQ(Variants[1].BoardSizeIndex, 1);
-    EXPECT_EQ(Explained(ColumnNx, 1).back(),
+    EXPECT_EQ(Explained(ResultColumn::Nx, 1).back(),
               Cat("Nx = [(", "135", "-2*", "5", "-", "19.5", ")/", "22.5", "]+1 = ", "5"));
-    EXPECT_EQ(Explained(ColumnNy, 1).back(), Cat("Ny = [(", "110", "-", "22.5", "-", "12.5", "-",
+    EXPECT_EQ(Explained(ResultColumn::Ny, 1).back(), Cat("Ny = [(", "110", "-", "22.5", "-", "12.5", "-",
                                                  "6.8", ")/", "12.5", "]+1 = ", "6"));
-    const Lines package = Explained(ColumnPackage, 1);
+    const Lines package = Explained(ResultColumn::Package, 1);
     ASSERT_EQ(package.size(), 20U);
     EXPECT_EQ(package[15], Cat("Нп = ", "110", " мм."));
     EXPECT_EQ(package[19], Cat("Bп = ", "135", "+2*4 = ", "143", " мм."));
@@ -118,7 +118,7 @@ TEST_F(BoardDerivations, SpacingTypedAsSevenPointThreeShowsItsStoredDigits)
 
     const long double stored = CellSpacing;
     const long double pitch = stored + 15.5L;
-    const Lines lines = Explained(ColumnPackage, 1);
+    const Lines lines = Explained(ResultColumn::Package, 1);
     ASSERT_EQ(lines.size(), 20U);
     EXPECT_EQ(lines[12], Cat("Hя = ", "15.5", "+", PlainText(stored),
                              " = ", PlainText(pitch), " мм."));
@@ -154,7 +154,7 @@ TEST_F(BoardDerivations, CellHeightCountsTheTallerPart)
         CurrentControl.Mass = ControlElementTable[c.controlType].Mass;
         EnumerateVariants();
         ASSERT_GE(VariantCount, 1) << c.name;
-        const Lines lines = Explained(ColumnPackage, 1);
+        const Lines lines = Explained(ResultColumn::Package, 1);
         ASSERT_EQ(lines.size(), 20U) << c.name;
         EXPECT_EQ(lines[11], c.heightLine) << c.name;
         EXPECT_EQ(lines[12], c.pitchLine) << c.name;
@@ -165,8 +165,8 @@ TEST_F(BoardDerivations, CellHeightCountsTheTallerPart)
 TEST_F(BoardDerivations, PackageDepthQuotesTheTableText)
 {
     LoadWorkedExampleVariant();
-    const Lines lines = Explained(ColumnPackage, 1, [](int column, int row) {
-        return column == ColumnCellCount && row == 1 ? std::string("<4>") : std::string("?");
+    const Lines lines = Explained(ResultColumn::Package, 1, [](int column, int row) {
+        return column == ResultColumn::CellCount && row == 1 ? std::string("<4>") : std::string("?");
     });
     ASSERT_EQ(lines.size(), 20U);
     EXPECT_EQ(lines[13], Cat("Lп = ", "22.5", "*", "<4>", " = ", "90",

@@ -111,39 +111,39 @@ TEST_F(CalcBoardTest, FirstShowingPlacesAndActivatesTheWindow)
 // the next.
 TEST_F(CalcBoardTest, ShowsReplacesHidesAndShowsAgain)
 {
-    Explain(ColumnNx, 1);
+    Explain(ResultColumn::Nx, 1);
     EXPECT_TRUE(board_->isVisible());
-    EXPECT_EQ(board_->Text(), Joined(Explained(ColumnNx, 1)));
+    EXPECT_EQ(board_->Text(), Joined(Explained(ResultColumn::Nx, 1)));
 
-    Explain(ColumnMass, 2);
+    Explain(ResultColumn::Mass, 2);
     EXPECT_TRUE(CalcWindowShown);
-    EXPECT_EQ(board_->Text(), Joined(Explained(ColumnMass, 2)));
+    EXPECT_EQ(board_->Text(), Joined(Explained(ResultColumn::Mass, 2)));
 
     board_->RequestClose();
     EXPECT_FALSE(board_->isVisible());
     EXPECT_FALSE(CalcWindowShown);
     ASSERT_FALSE(board_.isNull());
-    EXPECT_EQ(board_->Text(), Joined(Explained(ColumnMass, 2))) << "the text stays while hidden";
+    EXPECT_EQ(board_->Text(), Joined(Explained(ResultColumn::Mass, 2))) << "the text stays while hidden";
 
-    Explain(ColumnVariant, 3);
+    Explain(ResultColumn::Variant, 3);
     EXPECT_TRUE(board_->isVisible());
     EXPECT_TRUE(CalcWindowShown);
     EXPECT_TRUE(board_->Text().isEmpty()) << "the variant number has no derivation";
 
-    Explain(ColumnQuality, 0);
+    Explain(ResultColumn::Quality, 0);
     EXPECT_TRUE(board_->Text().isEmpty()) << "the heading row names no variant";
 }
 
 TEST_F(CalcBoardTest, CloseBoxHidesInsteadOfClosing)
 {
-    Explain(ColumnVolume, 1);
+    Explain(ResultColumn::Volume, 1);
     QCloseEvent closeBox;
     QApplication::sendEvent(board_.data(), &closeBox);
     EXPECT_FALSE(closeBox.isAccepted());
     EXPECT_FALSE(board_->isVisible());
     EXPECT_FALSE(CalcWindowShown);
 
-    Explain(ColumnVolume, 1);
+    Explain(ResultColumn::Volume, 1);
     EXPECT_FALSE(board_->close());
     EXPECT_FALSE(board_->isVisible());
     EXPECT_FALSE(CalcWindowShown);
@@ -162,7 +162,7 @@ TEST_F(CalcBoardTest, KeepsThePlaceAndSizeTheUserGaveIt)
     // A derivation into the shown window leaves it where it is.
     const QRect moved(QPoint(90, 30), QSize(480, 210));
     board_->setGeometry(moved);
-    Explain(ColumnNy, 1);
+    Explain(ResultColumn::Ny, 1);
     EXPECT_EQ(board_->geometry(), moved);
 }
 
@@ -170,7 +170,7 @@ TEST_F(CalcBoardTest, KeepsThePlaceAndSizeTheUserGaveIt)
 // focus the shown window gives it, shortcut handling included.
 TEST_F(CalcBoardTest, TextCanBeSelectedAndCopiedButNotChanged)
 {
-    Explain(ColumnCellCount, 1);
+    Explain(ResultColumn::CellCount, 1);
     QApplication::processEvents();
     const QString text = board_->Text();
     ASSERT_EQ(QApplication::focusWidget(), Memo());
@@ -188,7 +188,7 @@ TEST_F(CalcBoardTest, TextCanBeSelectedAndCopiedButNotChanged)
 // A screen reader finds the text area by its name and reads the derivation from it.
 TEST_F(CalcBoardTest, ScreenReaderReadsTheDerivation)
 {
-    Explain(ColumnQuality, 2);
+    Explain(ResultColumn::Quality, 2);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Memo());
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->text(QAccessible::Name), Caption);
@@ -196,7 +196,7 @@ TEST_F(CalcBoardTest, ScreenReaderReadsTheDerivation)
     QAccessibleTextInterface* textInterface = accessible->textInterface();
     ASSERT_NE(textInterface, nullptr);
     const QString read = textInterface->text(0, textInterface->characterCount());
-    EXPECT_EQ(read, Joined(Explained(ColumnQuality, 2)));
+    EXPECT_EQ(read, Joined(Explained(ResultColumn::Quality, 2)));
 }
 
 TEST_F(CalcBoardTest, AppendsEveryLineEmptyOnesIncluded)

@@ -9,6 +9,7 @@
 
 #include "tests/design/DesignTestSupport.h"
 #include "explanations/Derivations.h"
+#include "design/ResultColumns.h"
 #include "mainwindow/ResultTexts.h"
 
 using Lines = std::vector<std::string>;
@@ -52,20 +53,3 @@ inline void LoadWorkedExampleVariant()
     FindBestVariant();
 }
 
-// Column numbers of the results table.
-enum ResultColumn {
-    ColumnVariant = 0,
-    ColumnScheme = 1,
-    ColumnConnectorSide = 2,
-    ColumnBoardSize = 3,
-    ColumnNx = 4,
-    ColumnNy = 5,
-    ColumnCellCount = 6,
-    ColumnPackage = 7,
-    ColumnInner = 8,
-    ColumnHousing = 9,
-    ColumnMass = 10,
-    ColumnVolume = 11,
-    ColumnFailureIntensity = 12,
-    ColumnQuality = 13,
-};

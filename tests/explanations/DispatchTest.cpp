@@ -15,15 +15,15 @@ protected:
 TEST_F(Dispatch, EachComputedColumnWritesItsOwnDerivation)
 {
     const std::pair<int, std::string> headings[] = {
-        {ColumnNx, "Расчёт количества ИС по оси X"},
-        {ColumnNy, "Расчёт количества ИС по оси Y"},
-        {ColumnCellCount, "Расчёт количества ФЯ в блоке"},
-        {ColumnPackage, "Расчёт размеров пакета ячеек"},
-        {ColumnInner, "Расчёт размеров внутреннего объема блока"},
-        {ColumnMass, "Расчёт массы блока :"},
-        {ColumnVolume, "Расчёт объема блока"},
-        {ColumnFailureIntensity, "Расчёт интенсивности отказов блока"},
-        {ColumnQuality, "Расчет комплексного показателя качества конструкции блока"},
+        {ResultColumn::Nx, "Расчёт количества ИС по оси X"},
+        {ResultColumn::Ny, "Расчёт количества ИС по оси Y"},
+        {ResultColumn::CellCount, "Расчёт количества ФЯ в блоке"},
+        {ResultColumn::Package, "Расчёт размеров пакета ячеек"},
+        {ResultColumn::InnerSize, "Расчёт размеров внутреннего объема блока"},
+        {ResultColumn::Mass, "Расчёт массы блока :"},
+        {ResultColumn::Volume, "Расчёт объема блока"},
+        {ResultColumn::FailureIntensity, "Расчёт интенсивности отказов блока"},
+        {ResultColumn::Quality, "Расчет комплексного показателя качества конструкции блока"},
     };
     for (const auto& [column, heading] : headings) {
         const Lines lines = Explained(column, VariantCount);
@@ -34,7 +34,7 @@ TEST_F(Dispatch, EachComputedColumnWritesItsOwnDerivation)
 
 TEST_F(Dispatch, ColumnsWithoutDerivationWriteNothing)
 {
-    for (const int column : {+ColumnVariant, +ColumnScheme, +ColumnConnectorSide, +ColumnBoardSize, +ColumnHousing, -1, 14})
+    for (const int column : {+ResultColumn::Variant, +ResultColumn::Scheme, +ResultColumn::Connector, +ResultColumn::BoardSize, +ResultColumn::Housing, -1, 14})
         EXPECT_TRUE(Explained(column, 1).empty()) << "column " << column;
 }
 

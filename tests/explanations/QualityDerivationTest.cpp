@@ -60,7 +60,7 @@ TEST_F(QualityDerivation, FullTextForTheWorkedExample)
     expected.push_back(Cat("K = ", F4(NormalizedValues[10][1]), "*", "1", " + ",
                            F4(NormalizedValues[10][2]), "*", "1", " + ", "0.4",
                            "*", "1", " = ", "1.8824"));
-    EXPECT_EQ(Explained(ColumnQuality, 10), expected);
+    EXPECT_EQ(Explained(ResultColumn::Quality, 10), expected);
 }
 
 // The heaviest variant (13) has 1 in the mass column, and so does the largest
@@ -68,7 +68,7 @@ TEST_F(QualityDerivation, FullTextForTheWorkedExample)
 TEST_F(QualityDerivation, NormalisedMatrixOfTheWorkedExample)
 {
     LoadEnumeratedWorkedExample(1);
-    const Lines lines = Explained(ColumnQuality, 13);
+    const Lines lines = Explained(ResultColumn::Quality, 13);
     ASSERT_EQ(lines.size(), 4U + 13U + 3U + 13U + 3U);
     EXPECT_EQ(lines[20 + 12], "13         1         1       0.4");
     EXPECT_EQ(lines[20 + 6].substr(22), "         1");
@@ -86,13 +86,13 @@ TEST_F(QualityDerivation, BestVariantEndsWithTheLeastIndex)
         std::string least;
         double leastValue = 1e30;
         for (int r = 1; r <= VariantCount; ++r) {
-            const std::string text = ResultCellFor(ColumnQuality, r);
+            const std::string text = ResultCellFor(ResultColumn::Quality, r);
             if (std::stod(text) < leastValue) {
                 leastValue = std::stod(text);
                 least = text;
             }
         }
-        const std::string last = Explained(ColumnQuality, BestVariant).back();
+        const std::string last = Explained(ResultColumn::Quality, BestVariant).back();
         const std::string ending = " = " + least;
         ASSERT_GE(last.size(), ending.size());
         EXPECT_EQ(last.substr(last.size() - ending.size()), ending) << "construction type " << constructionType;
@@ -163,19 +163,19 @@ TEST_F(TwelveVariants, FullText)
         Cat("K = ", "0.1875", "*", "2", " + ", "0.1875", "*", "0.5",
             " + ", "0.1875", "*", "0", " = ", "0.4688"),
     };
-    EXPECT_EQ(Explained(ColumnQuality, 3), expected);
+    EXPECT_EQ(Explained(ResultColumn::Quality, 3), expected);
 }
 
 // The fields are counted in characters: a Cyrillic text takes one place a letter.
 TEST_F(TwelveVariants, FieldsCountCharactersNotBytes)
 {
-    const Lines lines = Explained(ColumnQuality, 1, [](int column, int row) -> std::string {
+    const Lines lines = Explained(ResultColumn::Quality, 1, [](int column, int row) -> std::string {
         if (row != 1)
             return "0";
         switch (column) {
-        case ColumnMass:
+        case ResultColumn::Mass:
             return "\u0442\u0435\u0441\u0442"; // four letters, eight bytes
-        case ColumnVolume:
+        case ResultColumn::Volume:
             return "\u0430\u0431\u0432\u0433\u0434\u0435\u0436\u0437\u0438\u0439"; // ten letters
         default:
             return "x";

@@ -1,6 +1,6 @@
 // Where the program's windows open the help: the wizard's three buttons, F1 on
-// each of its pages, F1 on each tab of the main window and in the calculation
-// window after each derivation, each at its section, shown in view.
+// each of its pages, F1 and «Справка» on each tab of the main window, F1 in the
+// calculation window after each derivation, each at its section, shown in view.
 #include <QApplication>
 #include <QTabWidget>
 #include <QTest>
@@ -130,6 +130,16 @@ TEST_P(MainWindowF1, OpensTheGuideAtTheTabShown)
     form.show();
     form.ui.Notebook->setCurrentIndex(opening.place);
     PressIn(form, Qt::Key_F1);
+    ExpectShownInView(opening);
+}
+
+// The panel's «Справка» is the same command as F1.
+TEST_P(MainWindowF1, TheHelpCommandOpensTheSameSection)
+{
+    const TOpening& opening = GetParam();
+    form.show();
+    form.ui.Notebook->setCurrentIndex(opening.place);
+    form.ui.HelpBtn->click();
     ExpectShownInView(opening);
 }
 

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "wizard/Enter2.h"
+#include "wizard/EnterDlgForm.h"
 #include "platform/FakePlatform.h"
 #include "help/HelpBrowser.h"
 #include "HelpTestSupport.h"

@@ -123,7 +123,7 @@ TEST_F(MainKeyboard, EveryShownLetterIsUniqueOnItsPage)
         ExpectEachShownLetterOnce(*form);
     }
     for (const QPushButton* command :
-         {ui().EnterBtn, ui().DaleeBtn, ui().OpenBtn, ui().SaveBtn, ui().ExitBtn, ui().Best1Btn})
+         {ui().EnterBtn, ui().DaleeBtn, ui().OpenBtn, ui().SaveBtn, ui().HelpBtn, ui().ExitBtn, ui().Best1Btn})
         EXPECT_FALSE(QKeySequence::mnemonic(command->text()).isEmpty()) << NameOf(command);
 }
 

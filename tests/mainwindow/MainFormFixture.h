@@ -17,6 +17,7 @@
 
 #include "explanations/CalculationBoard.h"
 #include "wizard/Enter2.h"
+#include "wizard/EnterDlgForm.h"
 #include "platform/FakePlatform.h"
 #include "mainwindow/Main.h"
 #include "design/Maindef.h"

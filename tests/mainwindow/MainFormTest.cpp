@@ -102,15 +102,45 @@ TEST_F(MainFormTest, ControlsStandWhereTheyWereDesignedWithTheirFontsAndHints)
     EXPECT_EQ(ui().GridPanel->CaptionColor(), QColor(0, 0, 255));
 }
 
+// «Справка» continues the column of commands below «Сохранить...», as wide as
+// they are, with its key F1 and its hint.
+TEST_F(MainFormTest, TheHelpCommandStandsBelowSaveWithItsKeyAndHint)
+{
+    const QPushButton& help = *ui().HelpBtn;
+    EXPECT_EQ(help.geometry(), QRect(14, 352, 110, 33));
+    EXPECT_EQ(help.text(), QStringLiteral("С&правка"));
+    EXPECT_EQ(help.accessibleName(), QStringLiteral("Справка"));
+    EXPECT_FALSE(help.toolTip().isEmpty());
+    EXPECT_EQ(help.accessibleDescription(), help.toolTip());
+    EXPECT_TRUE(help.autoDefault());
+    EXPECT_EQ(ui().HelpAction->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_FALSE(help.isHidden());
+}
+
+// The window as designed, which a restored window takes, shows each command
+// of the left panel whole, clear of the others, «Выход» last.
+TEST_F(MainFormTest, TheDesignedWindowShowsEveryCommandClearOfTheOthers)
+{
+    TMainForm designed(fake.platform);
+    designed.show();
+    QCoreApplication::processEvents();
+    const std::vector<QPushButton*> commands{designed.ui.EnterBtn, designed.ui.DaleeBtn, designed.ui.ReportBtn,
+                                             designed.ui.OpenBtn,  designed.ui.SaveBtn,  designed.ui.HelpBtn,
+                                             designed.ui.ExitBtn};
+    for (size_t i = 0; i + 1 < commands.size(); ++i)
+        EXPECT_LT(commands[i]->geometry().bottom(), commands[i + 1]->y()) << commands[i]->objectName().toStdString();
+    EXPECT_LE(designed.ui.ExitBtn->geometry().bottom(), designed.ui.Panel->height());
+}
+
 TEST_F(MainFormTest, EveryControlHasAnAccessibleNameAndTheTabOrderFollowsTheWindow)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{ui().EnterBtn, ui().DaleeBtn, ui().ReportBtn, ui().OpenBtn,
-                                                      ui().SaveBtn, ui().ExitBtn, ui().Notebook, ui().Best1Btn,
+                                                      ui().SaveBtn, ui().HelpBtn, ui().ExitBtn, ui().Notebook, ui().Best1Btn,
                                                       &form->Grid(), &form->Grid2(), ui().PaintBox1})
         EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
 
     const std::vector<QWidget*> order{ui().EnterBtn, ui().DaleeBtn, ui().ReportBtn, ui().OpenBtn, ui().SaveBtn,
-                                      ui().ExitBtn, ui().Notebook, ui().Best1Btn, &form->Grid(), ui().ChartPage->YSpin, ui().ChartPage->XSpin,
+                                      ui().HelpBtn, ui().ExitBtn, ui().Notebook, ui().Best1Btn, &form->Grid(), ui().ChartPage->YSpin, ui().ChartPage->XSpin,
                                       ui().ChartPage->PakCombo, &form->Grid2()};
     const std::vector<int> places = FocusChainPlaces(ui().EnterBtn, order);
     for (size_t i = 0; i < order.size(); ++i)
@@ -128,8 +158,8 @@ TEST_F(MainFormTest, TheTabKeyVisitsEveryCommandAndEachTableOnce)
         int page;
         std::vector<QWidget*> stops;
     };
-    const std::vector<QWidget*> commands{ui().EnterBtn, ui().DaleeBtn, ui().ReportBtn, ui().OpenBtn,
-                                         ui().SaveBtn, ui().ExitBtn, ui().Notebook->tabBar()};
+    const std::vector<QWidget*> commands{ui().EnterBtn, ui().DaleeBtn, ui().ReportBtn,          ui().OpenBtn,
+                                         ui().SaveBtn,  ui().HelpBtn,  ui().ExitBtn, ui().Notebook->tabBar()};
     const auto then = [&](std::initializer_list<QWidget*> page) {
         std::vector<QWidget*> stops = commands;
         stops.insert(stops.end(), page);

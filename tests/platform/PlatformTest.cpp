@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/FakePlatform.h"
+#include "platform/Captions.h"
 #include "platform/QtPlatform.h"
 
 namespace {
@@ -33,6 +34,20 @@ INSTANTIATE_TEST_SUITE_P(Texts, LineBreaks,
                          ::testing::Values(LineBreakCase{"a\n\rb\n\rc", "a\nb\nc"}, LineBreakCase{"a\r\nb", "a\nb"},
                                            LineBreakCase{"a\nb", "a\nb"}, LineBreakCase{"a\rb", "a\nb"},
                                            LineBreakCase{"без переноса ", "без переноса "}));
+
+// The caption as shown and announced: the marked letter stays, the mark goes.
+class Mnemonics : public ::testing::TestWithParam<LineBreakCase> {};
+
+TEST_P(Mnemonics, LeaveTheCaptionAsShown)
+{
+    EXPECT_EQ(WithoutMnemonic(QString::fromUtf8(GetParam().raw)), QString::fromUtf8(GetParam().shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(Captions, Mnemonics,
+                         ::testing::Values(LineBreakCase{"&Далее", "Далее"}, LineBreakCase{"Отчё&т...", "Отчёт..."},
+                                           LineBreakCase{"Чертёж && отчёт", "Чертёж & отчёт"},
+                                           LineBreakCase{"&&&Выход", "&Выход"}, LineBreakCase{"в конце &", "в конце &"},
+                                           LineBreakCase{"Без метки", "Без метки"}));
 
 void MakeExecutable(const QString& path)
 {

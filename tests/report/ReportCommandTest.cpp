@@ -122,6 +122,15 @@ TEST_F(ReportCommand, ReportsTheInputsOfTheResultsShown)
     const QString text = Collapsed(RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf,
                                                                        QStringLiteral("-")}));
     EXPECT_TRUE(text.contains(QStringLiteral("Количество ИС в блоке 100"))) << text.left(600).toStdString();
+
+    const TReportContent report = ReportShown();
+    ASSERT_EQ(report.rows.size(), static_cast<size_t>(VariantCount));
+    for (int row = 1; row <= VariantCount; ++row) {
+        const QStringList& cells = report.rows[static_cast<size_t>(row - 1)];
+        ASSERT_EQ(cells.size(), ResultColumnCount);
+        for (int column = 0; column < ResultColumnCount; ++column)
+            EXPECT_EQ(cells[column].toStdString(), form->ResultCellText(column, row)) << column << ", " << row;
+    }
 }
 
 // The name and group are kept for the rest of the run; a cancel shows nothing.

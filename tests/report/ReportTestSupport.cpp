@@ -37,7 +37,7 @@ void ReportTest::SaveReport(const QStringList& chosenPaths)
 
 TReportContent ReportTest::ReportShown()
 {
-    return CollectReport(RecordWizardInputs(enterDlg->Form()), dialogs.typedStudent, *ui().ChartPage,
+    return CollectReport(enterDlg->InputRecord(), dialogs.typedStudent, *ui().ChartPage, form->ShownTables(),
                          QDate::currentDate());
 }
 

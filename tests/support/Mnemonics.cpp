@@ -15,17 +15,6 @@ void PressKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers)
         QTest::keyClick(target, key, modifiers);
 }
 
-QString WithoutMnemonic(const QString& caption)
-{
-    QString shown;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == u'&' && i + 1 < caption.size())
-            ++i;
-        shown += caption[i];
-    }
-    return shown;
-}
-
 QList<TShownMnemonic> ShownMnemonics(const QWidget& window)
 {
     QList<TShownMnemonic> shown;

@@ -8,14 +8,13 @@
 #include <QString>
 #include <Qt>
 
+#include "platform/Captions.h"
+
 class QWidget;
 
 // One key pressed and let go as the platform sends it: a letter beyond ASCII (a
 // Cyrillic one) comes with its text, as from a Russian keyboard.
 void PressKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-
-// The caption as shown: "&x" is x, "&&" a single "&".
-QString WithoutMnemonic(const QString& caption);
 
 struct TShownMnemonic {
     QString owner; // the object name of the button or label

@@ -39,6 +39,16 @@ QList<QWidget*> Controls(QWidget& dialog)
 
 using Layout = WizardTest;
 
+// The fields' context menus are Qt's own texts: the pages bring their
+// translation, which the program's start leaves for later.
+TEST(WizardPages, BringQtsOwnTextsInRussian)
+{
+    FakePlatform fake;
+    TEnterDlg dialog{fake.platform};
+    dialog.Form();
+    EXPECT_EQ(QCoreApplication::translate("QWidgetTextControl", "&Copy"), QStringLiteral("&Копировать"));
+}
+
 TEST_F(Layout, WindowIsAFixedDialogWithOnlyACloseButton)
 {
     EXPECT_EQ(dialog.windowTitle(), "Выполнение работы");

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "wizard/Enter2.h"
+#include "wizard/EnterDlgForm.h"
 #include "platform/FakePlatform.h"
 #include "design/Maindef.h"
 #include "tests/support/Mnemonics.h"

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "wizard/Enter2.h"
+#include "wizard/EnterDlgForm.h"
 #include "tests/datafile/WorkedExampleTexts.h"
 
 struct TWizardInputs {

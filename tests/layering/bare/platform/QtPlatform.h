@@ -1,0 +1,2 @@
+// Stands for the Qt services in this sample tree.
+#pragma once
