@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <QWindow>
 
+#include "datafile/DataFile.h"
+#include "tests/datafile/WorkedExampleTexts.h"
 #include "tests/report/FakeReportDialogs.h"
 #include "MainFormFixture.h"
 
@@ -20,6 +22,8 @@ enum class TState {
     Typed,           // a text changed in the wizard, never saved
     TypedSaved,      // typed, then saved as a data file
     TypedAfterSave,  // saved, then typed again
+    Opened,          // a data file opened, its run cancelled
+    TypedAfterOpen,  // opened, then typed
     Results,         // results computed, nothing saved since
     ResultsReported, // results, and their report saved as PDF
     ResultsSaved,    // results, and a data file saved since
@@ -66,6 +70,18 @@ protected:
         form->SaveBtnClick();
     }
 
+    // An assignment with its own number of ICs, opened; the run it starts is
+    // cancelled.
+    void OpenDataFile()
+    {
+        TInputTexts assignment = WorkedExampleTexts();
+        assignment.icCount = QStringLiteral("64");
+        const QString path = folder.filePath(QStringLiteral("assignment.lr1"));
+        ASSERT_TRUE(::SaveDataFile(path, assignment).isEmpty());
+        form->OpenDataFile(path);
+        ASSERT_EQ(enterDlg->FieldTexts().icCount, QStringLiteral("64"));
+    }
+
     void SaveReportFromPreview()
     {
         fake.files.answers.push_back(reportPath);
@@ -86,6 +102,13 @@ protected:
             break;
         case TState::TypedAfterSave:
             SaveDataFile();
+            TypeSomething();
+            break;
+        case TState::Opened:
+            OpenDataFile();
+            break;
+        case TState::TypedAfterOpen:
+            OpenDataFile();
             TypeSomething();
             break;
         case TState::Results:
@@ -191,6 +214,9 @@ INSTANTIATE_TEST_SUITE_P(
         LeavingCase{"CloseTypedYes", TState::Typed, TWay::CloseRequest, kYes, false, TAsked::ExitQuestion, true},
         LeavingCase{"CloseSaved", TState::TypedSaved, TWay::CloseRequest, kNo, false, TAsked::Nothing, true},
         LeavingCase{"CloseTypedAfterSaveNo", TState::TypedAfterSave, TWay::CloseRequest, kNo, false,
+                    TAsked::ExitQuestion, false},
+        LeavingCase{"CloseOpened", TState::Opened, TWay::CloseRequest, kNo, false, TAsked::Nothing, true},
+        LeavingCase{"CloseTypedAfterOpenNo", TState::TypedAfterOpen, TWay::CloseRequest, kNo, false,
                     TAsked::ExitQuestion, false},
         LeavingCase{"CloseResultsNo", TState::Results, TWay::CloseRequest, kNo, false, TAsked::ExitQuestion, false},
         LeavingCase{"CloseResultsYes", TState::Results, TWay::CloseRequest, kYes, false, TAsked::ExitQuestion, true},
