@@ -2,7 +2,9 @@
 # Installs what is missing, then builds and runs every test through CTest three
 # times over: the normal build (build/), the same tests under AddressSanitizer
 # and UndefinedBehaviorSanitizer (build-asan/), and the fuzz targets of the
-# design core with Clang's libFuzzer (build-fuzz/). Quick when all is built.
+# design core with Clang's libFuzzer (build-fuzz/); between them the hand-off
+# on a headless Wayland compositor (scripts/wayland-round.sh). Quick when all
+# is built.
 set -euo pipefail
 cd "$(dirname "$0")"
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
@@ -19,6 +21,9 @@ scripts/install-deps.sh
 section "Build and tests (build/)"
 scripts/build.sh
 run_ctest --test-dir build
+
+section "Hand-off on Wayland (sway, headless)"
+scripts/wayland-round.sh build
 
 section "Tests under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/)"
 BUILD_DIR=build-asan scripts/build.sh -DLR1_SANITIZE=ON -DLR1_BUILD_BENCH=OFF

@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/Contrast.h"
+
 QString String20(const QString& text)
 {
     return text.left(String20Capacity);
@@ -647,7 +649,8 @@ void TPnGraph::Paint(QPainter& painter)
     const long double b = static_cast<long double>(g.b);
 
     painter.setFont(font());
-    TCanvas canvas(painter, g.W, g.H, palette().color(QPalette::WindowText));
+    // Every text stands on a box of BgColor, whatever the palette's own background.
+    TCanvas canvas(painter, g.W, g.H, LegibleOn(bgColor_, palette().color(QPalette::WindowText)));
 
     // 3. Background; the brush keeps BgColor for every text box below.
     canvas.SetBrush(bgColor_);

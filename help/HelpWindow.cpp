@@ -16,6 +16,7 @@
 #include <QWindow>
 
 #include "HelpBrowser.h"
+#include "HelpStyle.h"
 #include "HelpTopics.h"
 #include "platform/Captions.h"
 
@@ -129,7 +130,10 @@ void THelpWindow::BuildControls()
     browser_ = new THelpBrowser(this);
     browser_->setObjectName(QStringLiteral("HelpPage"));
     browser_->setAccessibleName(QStringLiteral("Страница справки"));
-    browser_->document()->setDefaultStyleSheet(StyleSheet());
+    const QPalette& palette = browser_->palette();
+    browser_->document()->setDefaultStyleSheet(StyleSheetOnPalette(StyleSheet(), palette.color(QPalette::Base),
+                                                                   palette.color(QPalette::Text),
+                                                                   palette.color(QPalette::Link)));
 
     auto* commands = new QHBoxLayout;
     for (QToolButton* command :

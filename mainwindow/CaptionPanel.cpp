@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "platform/Contrast.h"
+
 TCaptionPanel::TCaptionPanel(QWidget* parent) : TPanel(parent) {}
 
 void TCaptionPanel::SetCaption(const QString& caption)
@@ -32,7 +34,8 @@ void TCaptionPanel::Paint(QPainter& painter)
         return;
     painter.save();
     painter.setFont(captionFont_);
-    painter.setPen(captionColor_);
+    // On the panel's face, whichever the palette makes it.
+    painter.setPen(LegibleOn(palette().color(QPalette::Window), captionColor_));
     painter.drawText(rect(), Qt::AlignCenter, caption_);
     painter.restore();
 }

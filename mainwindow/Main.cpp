@@ -15,6 +15,7 @@
 
 #include "explanations/CalculationBoard.h"
 #include "wizard/Enter2.h"
+#include "platform/Contrast.h"
 #include "platform/Fonts.h"
 #include "help/HelpTopics.h"
 #include "design/Maindef.h"
@@ -125,9 +126,15 @@ void TMainForm::SetUpControls()
 
     ui.BtnPanel->SetBevelInner(TPanelBevel::Lowered);
     ui.Best1Btn->setFont(DesignFont(u"Arial Cyr", 13));
+    // Dark red on a light button; on a dark one a red that can be read, on the
+    // button's colour and on the lighter face the style gives it when it is
+    // the default or under the mouse.
     QPalette best1Palette = ui.Best1Btn->palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-        best1Palette.setColor(group, QPalette::ButtonText, QColor(142, 0, 0));
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        const QColor onButton = LegibleOn(best1Palette.color(group, QPalette::Button), QColor(142, 0, 0));
+        best1Palette.setColor(group, QPalette::ButtonText,
+                              LegibleOn(best1Palette.color(group, QPalette::Light), onButton));
+    }
     ui.Best1Btn->setPalette(best1Palette);
     ui.Best1Btn->setToolTip(NormalizeLineBreaks(QStringLiteral("Найти и выделить красным цветом\r\nнаилучший вариант")));
 
@@ -182,7 +189,7 @@ void TMainForm::SetUpKeys()
     for (const QKeySequence& key : {QKeySequence(Qt::Key_F6), QKeySequence(Qt::SHIFT | Qt::Key_F6)}) {
         addKey(key, [this] {
             if (CalcWindowShown && calcBoard_)
-                calcBoard_->BringToFront();
+                TurnToCalcBoard();
         });
     }
 }
@@ -198,12 +205,27 @@ void TMainForm::TurnPage(int step)
         ui.Notebook->tabBar()->setFocus(Qt::TabFocusReason);
 }
 
+// Where the compositor refuses a program's own activation, the table is
+// reached Esc's way: with the calculation window put away, the compositor gives
+// the keyboard back to this window.
 void TMainForm::ReturnToTable(bool toExplainedCell)
 {
-    activateWindow();
+    platform_.windows.Activate(this, [this] { CloseDerivation(); });
     if (toExplainedCell)
         Grid().SetCurrentCell(explainedCell_);
     Grid().setFocus(Qt::OtherFocusReason);
+}
+
+// Where the compositor refuses a program's own activation, the window is shown
+// anew: a window that appears gets the keyboard on every desktop.
+void TMainForm::TurnToCalcBoard()
+{
+    calcBoard_->BringToFront();
+    platform_.windows.Activate(calcBoard_, [this] {
+        calcBoard_->hide();
+        calcBoard_->show();
+        calcBoard_->BringToFront();
+    });
 }
 
 TStringGrid& TMainForm::Grid()
@@ -462,14 +484,15 @@ QString TMainForm::HandOffFields() const
                         fields.weightCost});
 }
 
-// The text waits on the clipboard either way. When the next program has not
-// started, the student learns why and keeps the results: "Далее" can be tried
-// again, "Выход" leaves.
+// The text waits on the clipboard either way, readable before the next program
+// starts: it reads it at its first moment, while this one is ending. When the
+// next program has not started, the student learns why and keeps the results:
+// "Далее" can be tried again, "Выход" leaves.
 void TMainForm::DaleeBtnClick()
 {
     if (!ResultsKeptForLeaving())
         return;
-    platform_.clipboard.SetText(QString::fromStdString(shown_.handOffText));
+    platform_.clipboard.HandOff(QString::fromStdString(shown_.handOffText));
     const TProgramStart start = platform_.programs.StartDetached(NextProgramFileName);
     if (!start.Started()) {
         platform_.boxes.Error(this, NextProgramNotStartedText(NextProgramFileName, start));
@@ -538,6 +561,7 @@ void TMainForm::AnswerCell(const TGridCell& cell)
     default:
         explainedCell_ = cell;
         calcBoard_->ShowForDerivation();
+        TurnToCalcBoard();
         calcBoard_->ExplainCell(cell.column, cell.row,
                                 [this](int column, int row) { return ResultCellText(column, row); });
     }

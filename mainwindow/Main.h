@@ -110,6 +110,8 @@ private:
     // The results table takes the focus back from the calculation window; on the
     // cell explained there when asked.
     void ReturnToTable(bool toExplainedCell);
+    // The calculation window, shown, takes the keyboard.
+    void TurnToCalcBoard();
     void SetUpResultsGrid();
     void SetUpReferenceGrid();
     void OfferCopying(TStringGrid& grid);

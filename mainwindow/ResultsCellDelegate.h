@@ -17,6 +17,13 @@ inline const QColor HighlightXorColour{0, 95, 95};
 // first every time; drawn on top of itself it would vanish.
 void GridDrawCell(QPainter& painter, const QRect& cellRect, int column, int row);
 
+// The colour to draw a marked cell's text in, so that the exclusive-or turns it
+// into one that reads well on the marked background: on the white cells with
+// black text the table was designed with, the text as it is (the mark the row
+// has always had); on a selected cell or another palette's cells, whatever
+// colour its flip reaches WCAG's contrast with.
+QColor MarkedTextColour(const QColor& background, const QColor& text, bool selected);
+
 // The delegate of the results table's cells, which are columns 1 to 13 and rows
 // 1 to VariantCount of the table (the headings are drawn by the headers).
 class TResultsCellDelegate : public QStyledItemDelegate {

@@ -1,5 +1,19 @@
 #include "FakePlatform.h"
 
+#include <QWidget>
+
+void FakeWindowActivation::Activate(QWidget* window, const std::function<void()>& refused)
+{
+    asked.push_back(window);
+    if (refuse) {
+        if (refused)
+            refused();
+        return;
+    }
+    window->raise();
+    window->activateWindow();
+}
+
 bool FakeMessageBoxes::Confirm(QWidget*, const QString& text)
 {
     Record(Kind::Confirm, text);

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -52,8 +53,16 @@ private:
 
 class FakeClipboard : public IClipboard {
 public:
+    // Every text put there, copied or handed off, in order.
     QStringList texts;
+    // The last hand-off: what a reader finds from then on, this program ended or not.
+    QString handedOff;
     void SetText(const QString& text) override { texts << text; }
+    void HandOff(const QString& text) override
+    {
+        texts << text;
+        handedOff = text;
+    }
 };
 
 class FakeProgramStarter : public IProgramStarter {
@@ -62,9 +71,13 @@ public:
     QStringList started;
     // The answer to every start.
     TProgramStart answer{TProgramStart::TOutcome::Started, {}, {}, {}};
+    // What the started program does at its first moment, while this one still runs.
+    std::function<void()> firstMoment;
     TProgramStart StartDetached(const QString& fileName) override
     {
         started << fileName;
+        if (firstMoment && answer.Started())
+            firstMoment();
         return answer;
     }
 };
@@ -111,6 +124,15 @@ private:
     }
 };
 
+// A desktop that gives the keyboard when asked, or, scripted, one that refuses.
+class FakeWindowActivation : public IWindowActivation {
+public:
+    bool refuse = false;
+    // Every window asked for, in order.
+    std::vector<QWidget*> asked;
+    void Activate(QWidget* window, const std::function<void()>& refused) override;
+};
+
 // All the doubles together, handing out a Platform that refers to them.
 struct FakePlatform {
     FakeMessageBoxes boxes;
@@ -118,5 +140,6 @@ struct FakePlatform {
     FakeProgramStarter programs;
     FakeHelpViewer help;
     FakeFileDialogs files;
-    Platform platform{boxes, clipboard, programs, help, files};
+    FakeWindowActivation windows;
+    Platform platform{boxes, clipboard, programs, help, files, windows};
 };

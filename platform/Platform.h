@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QWidget;
 
 // Modal message boxes and the system beep. Texts come as the program writes them;
@@ -32,6 +34,10 @@ class IClipboard {
 public:
     virtual ~IClipboard() = default;
     virtual void SetText(const QString& text) = 0;
+    // Puts the text on the clipboard for a program started next: when this
+    // returns, a reader finds it there at once and goes on finding it after
+    // this program has ended, until something else is copied.
+    virtual void HandOff(const QString& text) = 0;
 };
 
 // How a start of a program went, with what the student must be told when it
@@ -88,10 +94,23 @@ public:
                                  const QString& filter) = 0;
 };
 
+// Giving the keyboard to another window of the program. Some Wayland
+// compositors refuse a program's own request (sway only marks the window
+// urgent; weston 10 knows no such request): the caller then hears of it and
+// reaches the window another way.
+class IWindowActivation {
+public:
+    virtual ~IWindowActivation() = default;
+    // Raises `window` and asks for the keyboard for it; `refused` runs once, a
+    // moment later, when the desktop has not given it.
+    virtual void Activate(QWidget* window, const std::function<void()>& refused) = 0;
+};
+
 struct Platform {
     IMessageBoxes& boxes;
     IClipboard& clipboard;
     IProgramStarter& programs;
     IHelpViewer& help;
     IFileDialogs& files;
+    IWindowActivation& windows;
 };

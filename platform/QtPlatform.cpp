@@ -14,10 +14,12 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryFile>
+#include <QTimer>
 #include <QTreeView>
 #include <QUrl>
 
@@ -133,6 +135,19 @@ void QtMessageBoxes::Beep()
     QApplication::beep();
 }
 
+void QtWindowActivation::Activate(QWidget* window, const std::function<void()>& refused)
+{
+    window->raise();
+    window->activateWindow();
+    if (window->isActiveWindow() || !refused)
+        return;
+    QPointer<QWidget> asked(window);
+    QTimer::singleShot(ActivationWaitMs, window, [asked, refused] {
+        if (asked && asked->isVisible() && !asked->isActiveWindow())
+            refused();
+    });
+}
+
 QString QtFileDialogs::OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
                                     const QString& filter)
 {
@@ -174,24 +189,63 @@ QString QtClipboard::LocateKeeper(const QString& applicationDir)
     return {};
 }
 
-void QtClipboard::KeepAfterExit()
+namespace {
+
+bool OnX11()
 {
-    // Elsewhere the clipboard outlives the program, or (Wayland) a program
-    // without a window cannot own it.
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return;
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// A program whose clipboard lives outside its own process. Elsewhere (the
+// offscreen platform of the tests) the clipboard ends with the program anyway.
+bool ClipboardIsTheDesktops()
+{
+    return OnX11() || QGuiApplication::platformName() == QLatin1String("wayland");
+}
+
+// Runs the events, the student's input left waiting, until this program no
+// longer owns the clipboard, or for at most `bound` milliseconds (0: no bound).
+bool WaitUntilClipboardTaken(int bound)
+{
     QClipboard* clipboard = QGuiApplication::clipboard();
-    const QString text = clipboard->text();
-    if (!clipboard->ownsClipboard() || text.isEmpty())
-        return;
-    if (StartKeeper(LocateKeeper(QCoreApplication::applicationDirPath()), text))
-        return;
     QEventLoop untilTaken;
     QObject::connect(clipboard, &QClipboard::dataChanged, &untilTaken, [clipboard, &untilTaken] {
         if (!clipboard->ownsClipboard())
             untilTaken.quit();
     });
-    untilTaken.exec();
+    if (bound > 0)
+        QTimer::singleShot(bound, &untilTaken, &QEventLoop::quit);
+    if (clipboard->ownsClipboard())
+        untilTaken.exec(QEventLoop::ExcludeUserInputEvents);
+    return !clipboard->ownsClipboard();
+}
+
+} // namespace
+
+void QtClipboard::HandOff(const QString& text)
+{
+    SetText(text);
+    if (OnX11())
+        HandToKeeper(text);
+}
+
+bool QtClipboard::HandToKeeper(const QString& text)
+{
+    return StartKeeper(LocateKeeper(QCoreApplication::applicationDirPath()), text)
+           && WaitUntilClipboardTaken(KeeperWaitMs);
+}
+
+void QtClipboard::KeepAfterExit()
+{
+    if (!ClipboardIsTheDesktops())
+        return;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QString text = clipboard->text();
+    if (!clipboard->ownsClipboard() || text.isEmpty())
+        return;
+    if (OnX11() && HandToKeeper(text))
+        return;
+    WaitUntilClipboardTaken(0);
 }
 
 // The text goes in on the keeper's standard input: the system refuses a single
@@ -206,6 +260,11 @@ bool QtClipboard::StartKeeper(const QString& keeper, const QString& text)
         return false;
     QProcess process;
     process.setProgram(keeper);
+    // On the display this program uses, whatever made it choose that one:
+    // "-platform xcb" in a Wayland session reaches no child by itself.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QGuiApplication::platformName());
+    process.setProcessEnvironment(environment);
     process.setStandardInputFile(handOff.fileName());
     return process.startDetached();
 }

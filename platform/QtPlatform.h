@@ -29,16 +29,27 @@ public:
 class QtClipboard : public IClipboard {
 public:
     void SetText(const QString& text) override;
-    // On X11 the clipboard dies with its owner. When this program still owns a
-    // text at its end, a small keeper process takes it over, so that the next
-    // laboratory program finds it; without a keeper this process stays, with no
-    // window, until something else takes the clipboard. Call it once, after the
-    // event loop.
+    // On X11 the clipboard dies with its owner, and a reader asking while this
+    // program ends gets nothing: a small keeper process takes the text over,
+    // and this returns once the keeper owns it, or after KeeperWaitMs. On
+    // Wayland this program stays the owner (see KeepAfterExit).
+    void HandOff(const QString& text) override;
+    // When this program still owns a text at its end: on X11 the keeper takes
+    // it over; where it cannot, and on Wayland, where a program can take the
+    // clipboard only while one of its windows has the keyboard, this process
+    // stays, with no window, until something else is copied or the session
+    // ends. Call it once, after the event loop.
     void KeepAfterExit();
     // Where the keeper stands: beside the program, or in its libexec folder.
     static QString LocateKeeper(const QString& applicationDir);
+    // Long enough for a keeper started on a loaded machine, short enough that
+    // the student does not wonder.
+    static constexpr int KeeperWaitMs = 2000;
 
 private:
+    // Starts the keeper on this program's display with the text to hold, and
+    // waits until it owns the clipboard; false when it did not take it.
+    static bool HandToKeeper(const QString& text);
     // Starts the keeper with the text to hold; false when it could not start.
     static bool StartKeeper(const QString& keeper, const QString& text);
 };
@@ -85,11 +96,22 @@ public:
                          const QString& filter) override;
 };
 
+// Asks through the desktop's own means (on Wayland the activation protocol,
+// where the compositor offers it) and watches for the keyboard to arrive.
+class QtWindowActivation : public IWindowActivation {
+public:
+    void Activate(QWidget* window, const std::function<void()>& refused) override;
+    // Long enough for a compositor's or a window manager's round trip on a
+    // loaded machine, short enough that the key still seems to answer.
+    static constexpr int ActivationWaitMs = 500;
+};
+
 struct QtPlatform {
     QtMessageBoxes boxes;
     QtClipboard clipboard;
     QtProgramStarter programs;
     QtHelpViewer help;
     QtFileDialogs files;
-    Platform platform{boxes, clipboard, programs, help, files};
+    QtWindowActivation windows;
+    Platform platform{boxes, clipboard, programs, help, files, windows};
 };

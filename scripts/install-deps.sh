@@ -17,6 +17,10 @@ packages=(
   xvfb xauth
   # reads the X11 clipboard back in the hand-off test
   xclip
+  # the Wayland round: a compositor with a headless backend that keeps no copy
+  # of the clipboard, XWayland, Qt on native Wayland, a Wayland clipboard
+  # reader and keys typed into the program
+  sway xwayland qt6-wayland wl-clipboard wtype
   # the report's tests read its PDF back: pdftotext, pdffonts, pdfinfo, pdftoppm
   poppler-utils
   # packaging and its checks: dpkg-shlibdeps, file (CPack finds the programs

@@ -2,7 +2,8 @@
 // ended: on X11 the clipboard lives in its owner, and without a clipboard
 // manager the next laboratory program would find it empty. The text comes on
 // standard input, UTF-8, whatever its length. Ends as soon as something else
-// takes the clipboard, or with the session.
+// takes the clipboard, or with the session, and at once when it cannot take
+// the clipboard: it must never stay holding nothing.
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
@@ -10,6 +11,10 @@
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
+    // On Wayland a program without a window cannot take the clipboard, yet
+    // would believe it owns what it offered.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return 2;
     QFile input;
     if (!input.open(stdin, QIODevice::ReadOnly))
         return 2;
@@ -18,6 +23,8 @@ int main(int argc, char** argv)
         return 2;
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setText(text);
+    if (!clipboard->ownsClipboard())
+        return 3;
     QObject::connect(clipboard, &QClipboard::dataChanged, &app, [clipboard] {
         if (!clipboard->ownsClipboard())
             QGuiApplication::quit();

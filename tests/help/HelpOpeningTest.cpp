@@ -78,7 +78,7 @@ protected:
 
     FakePlatform fake;
     QtHelpViewer help;
-    Platform platform{fake.boxes, fake.clipboard, fake.programs, help, fake.files};
+    Platform platform{fake.boxes, fake.clipboard, fake.programs, help, fake.files, fake.windows};
     TMainForm form{platform};
     TEnterDlg dialog{platform, &form};
     TCalcBoard calcBoard{&form};

@@ -199,7 +199,7 @@ TEST_F(HelpWindowTest, EveryControlHasANameAndEveryButtonAHint)
 QString TypeIntoHelpWhileTheWizardRuns(QtHelpViewer& help, QWidget& mainWindow, bool openFromWizard)
 {
     FakePlatform fake;
-    Platform platform{fake.boxes, fake.clipboard, fake.programs, help, fake.files};
+    Platform platform{fake.boxes, fake.clipboard, fake.programs, help, fake.files, fake.windows};
     TEnterDlg dialog(platform, &mainWindow);
     dialog.setProperty("lr1ExpectedModal", true);
     QString typed;

@@ -182,4 +182,51 @@ TEST_F(MainKeyboard, TheCalculationWindowAndTheTableTakeTurns)
     EXPECT_FALSE(calcBoard->isVisible()) << "F6 shows no hidden calculation window";
 }
 
+// Where the compositor refuses a program's own activation (sway, weston 10),
+// F6 and Ctrl+Tab in the calculation window put it away, as Esc does, and the
+// table has the keys; F6 in the main window, and Enter on a cell, show the
+// calculation window anew, which the compositor gives the keyboard.
+TEST_F(MainKeyboard, WhereTheCompositorRefusesActivationTheKeysStillTurnBetweenTheWindows)
+{
+    fake.windows.refuse = true;
+    const auto active = [](QWidget* window) {
+        return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 1000);
+    };
+    grid().setFocus(Qt::TabFocusReason);
+    grid().SetCurrentCell({4, 2});
+    PressKey(&grid(), Qt::Key_Return);
+    ASSERT_TRUE(active(calcBoard.get())) << "Enter on a cell";
+    QPlainTextEdit* memo = calcBoard->findChild<QPlainTextEdit*>();
+
+    for (const auto& [key, modifiers] : {std::pair(Qt::Key_F6, Qt::NoModifier), std::pair(Qt::Key_Tab, Qt::ControlModifier)}) {
+        SCOPED_TRACE(QKeySequence(key | modifiers).toString().toStdString());
+        ASSERT_TRUE(calcBoard->isVisible());
+        fake.windows.asked.clear();
+        PressKey(memo, key, modifiers);
+        EXPECT_EQ(fake.windows.asked, std::vector<QWidget*>{form.get()});
+        EXPECT_FALSE(calcBoard->isVisible()) << "put away";
+        EXPECT_FALSE(CalcWindowShown);
+        EXPECT_EQ(form->focusWidget(), &grid());
+        EXPECT_EQ(grid().CurrentCell().column, 4);
+
+        form->activateWindow();
+        ASSERT_TRUE(active(form.get()));
+        PressKey(&grid(), Qt::Key_Return);
+        ASSERT_TRUE(active(calcBoard.get())) << "Enter shows it again";
+    }
+
+    PressKey(memo, Qt::Key_Escape);
+    form->activateWindow();
+    ASSERT_TRUE(active(form.get()));
+    PressKey(&grid(), Qt::Key_Return);
+    ASSERT_TRUE(active(calcBoard.get()));
+    form->activateWindow();
+    ASSERT_TRUE(active(form.get()));
+    fake.windows.asked.clear();
+    PressKey(&grid(), Qt::Key_F6);
+    EXPECT_EQ(fake.windows.asked, std::vector<QWidget*>{calcBoard.get()});
+    EXPECT_TRUE(active(calcBoard.get())) << "F6 in the main window shows it anew";
+    EXPECT_EQ(calcBoard->focusWidget(), memo);
+}
+
 } // namespace

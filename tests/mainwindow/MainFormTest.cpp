@@ -442,6 +442,24 @@ INSTANTIATE_TEST_SUITE_P(Texts, HandOffTest,
                                            HandOffCase{"comma_kept", "64", "0,5", "64_0,5_1_1_1_"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The next program reads the clipboard as soon as it starts, while this one is
+// still ending: the hand-off must be complete before the start, every time.
+TEST_F(MainFormTest, TheNextProgramFindsTheHandOffAtItsFirstMomentEveryTime)
+{
+    RunWizard();
+    QStringList readAtStart;
+    fake.programs.firstMoment = [this, &readAtStart] { readAtStart << fake.clipboard.handedOff; };
+    // Results kept nowhere: each "Далее" is answered «Перейти без сохранения».
+    fake.boxes.choiceAnswers.assign(20, kLeaveUnsaved);
+    for (int run = 0; run < 20; ++run) {
+        fake.clipboard.handedOff.clear();
+        form->show();
+        form->DaleeBtnClick();
+    }
+    EXPECT_EQ(readAtStart, QStringList(20, QStringLiteral("100_1_1_1_1_")));
+    EXPECT_EQ(fake.clipboard.handedOff, QStringLiteral("100_1_1_1_1_")) << "and after the program has ended";
+}
+
 struct NotStartedCase {
     const char* name;
     TProgramStart answer;

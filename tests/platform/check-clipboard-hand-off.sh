@@ -3,6 +3,8 @@
 # (128 KiB) stays on a real X11 clipboard after the program that put it there
 # has ended: taken over by the keeper beside the program, or, with no keeper to
 # be found, held by the program itself until something else takes the clipboard.
+# A next program that reads the clipboard at its first moment, while the
+# program is ending, finds the hand-off every time.
 # Usage: check-clipboard-hand-off.sh PROBE
 set -euo pipefail
 probe=$(realpath "$1")
@@ -35,8 +37,24 @@ read_back() {
   return 1
 }
 
-"$probe" < "$scratch/hand-off" || { echo "the probe failed"; exit 1; }
-read_back "with the keeper" || exit 1
+# The next program reads the clipboard at once, twenty times in a row.
+cat > "$scratch/next-program" <<'NEXT'
+#!/bin/sh
+timeout 3 xclip -o -selection clipboard > "$1" 2>/dev/null
+NEXT
+chmod +x "$scratch/next-program"
+for run in $(seq 20); do
+  "$probe" "$scratch/next-program" "$scratch/first-moment.$run" < "$scratch/hand-off" \
+    || { echo "run $run: the probe failed"; exit 1; }
+done
+for run in $(seq 20); do
+  for _ in $(seq 100); do [ -s "$scratch/first-moment.$run" ] && break; sleep 0.1; done
+  cmp -s "$scratch/hand-off" "$scratch/first-moment.$run" || {
+    echo "run $run: the next program found $(wc -c < "$scratch/first-moment.$run") bytes at its start, not the hand-off"
+    exit 1
+  }
+done
+read_back "with the keeper, the program ended" || exit 1
 # Something else takes the clipboard: the keeper gives way.
 printf 'другой текст' | xclip -selection clipboard
 "$scratch/alone" < "$scratch/hand-off" &
