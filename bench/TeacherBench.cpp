@@ -1,5 +1,6 @@
 // Timing of the teacher's tool for a large group: assign --count 1000 into a new
-// folder, then answers over the 1000 files, as the tool's entry runs them.
+// folder, then answers over the 1000 files, as the tool's entry runs them; and
+// a group of 30 with its hand-out.
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
@@ -71,6 +72,18 @@ void BM_Answer1000(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Answer1000)->Unit(benchmark::kMillisecond);
+
+// A group's set as a teacher makes it: 30 files, the list and the hand-out's cards.
+void BM_Assign30WithHandout(benchmark::State& state)
+{
+    InNewFolders(state, [](const QTemporaryDir& scratch) {
+        std::ostringstream err;
+        return RunTeacher({"assign", "--count", "30", "--group", "РТ-31", "--seed", "2026", "--out",
+                           scratch.filePath(QStringLiteral("group")).toStdString()},
+                          err, err) == kAllWell;
+    });
+}
+BENCHMARK(BM_Assign30WithHandout)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -2,6 +2,8 @@
 // the wizard's pages: writing and reading walk the same table.
 #pragma once
 
+#include <QtGlobal>
+
 #include <array>
 
 #include "InputTexts.h"
@@ -15,6 +17,22 @@ inline constexpr char kVersion[] = "version";
 // Raised when a key changes its meaning or a new key becomes required; a key
 // added by a newer program of the same version is passed over by older ones.
 inline constexpr int kCurrentVersion = 1;
+
+// An issued assignment's record, after the version and before the inputs; a
+// file has all of these keys or none.
+inline constexpr char kAssignmentGroup[] = "assignmentGroup";
+inline constexpr char kAssignmentNumber[] = "assignmentNumber";
+inline constexpr char kAssignmentStudent[] = "assignmentStudent";
+inline constexpr char kAssignmentSeed[] = "assignmentSeed";
+inline constexpr char kAssignmentTaskOnly[] = "assignmentTaskOnly";
+inline constexpr char kAssignmentCode[] = "assignmentCode";
+inline constexpr std::array<const char*, 6> kAssignmentKeys{kAssignmentGroup,   kAssignmentNumber,
+                                                            kAssignmentStudent, kAssignmentSeed,
+                                                            kAssignmentTaskOnly, kAssignmentCode};
+
+// The longest text a field of the wizard takes (a line edit's own limit); a
+// file's longer text could not be shown whole, so it is refused.
+inline constexpr qsizetype kLongestText = 32767;
 
 struct TInputKey {
     const char* name;

@@ -1,4 +1,6 @@
-// What a refused data file is told: %1 is always the file.
+// What a refused data file is told: %1 is always the file. Each message is made
+// in one step (one arg() with every part), so that a "%1" in a file name or a
+// value stays as it is.
 #pragma once
 
 namespace DataFileMessages {
@@ -21,6 +23,13 @@ inline constexpr char kMissingKey[] = "Файл «%1»: нет ключа «%2»
 inline constexpr char kNotText[] = "Файл «%1», строка %2: значение ключа «%3» должно быть текстом в кавычках.";
 inline constexpr char kNoSuchEntry[] = "Файл «%1», строка %2: в списке «%3» нет значения «%4».";
 inline constexpr char kNoSuchPins[] = "Файл «%1», строка %2: у корпуса «%3» нет числа выводов «%4».";
+inline constexpr char kTooLong[] =
+    "Файл «%1», строка %2: текст ключа «%3» длиннее %4 знаков, больше, чем вмещает поле мастера.";
+inline constexpr char kNotWholeNumber[] =
+    "Файл «%1», строка %2: значение ключа «%3» должно быть целым числом не меньше 1.";
+inline constexpr char kNotTrueOrFalse[] = "Файл «%1», строка %2: значение ключа «%3» должно быть true или false.";
+// The keys of an unknown list past the first few: %1 those named, %2 how many more.
+inline constexpr char kMoreKeys[] = "%1 и ещё %2";
 inline constexpr char kUnknownKeys[] =
     "Файл «%1» открыт. Ключи, которых эта версия программы не знает, пропущены: %2.";
 inline constexpr char kNotSaved[] =

@@ -25,19 +25,27 @@ QByteArray Entry(const char* key, const QByteArray& value)
 
 } // namespace
 
-QByteArray WriteDataFile(const TInputTexts& inputs)
+QByteArray WriteDataFile(const TInputTexts& inputs, const std::optional<TAssignmentRecord>& record)
 {
     using namespace DataFileKeys;
     QByteArrayList entries{Entry(kFormat, Quoted(QString::fromLatin1(kFormatName))),
                            Entry(kVersion, QByteArray::number(kCurrentVersion))};
+    if (record) {
+        entries << Entry(kAssignmentGroup, Quoted(record->group))
+                << Entry(kAssignmentNumber, QByteArray::number(record->number))
+                << Entry(kAssignmentStudent, Quoted(record->student))
+                << Entry(kAssignmentSeed, Quoted(record->seed))
+                << Entry(kAssignmentTaskOnly, record->taskOnly ? "true" : "false")
+                << Entry(kAssignmentCode, Quoted(record->checkCode));
+    }
     for (const TInputKey& key : kInputs)
         entries << Entry(key.name, Quoted(inputs.*key.text));
     return "{\n" + entries.join(",\n") + "\n}\n";
 }
 
-QString SaveDataFile(const QString& path, const TInputTexts& inputs)
+QString SaveDataFile(const QString& path, const TInputTexts& inputs, const std::optional<TAssignmentRecord>& record)
 {
-    const QByteArray bytes = WriteDataFile(inputs);
+    const QByteArray bytes = WriteDataFile(inputs, record);
     QSaveFile file(path);
     // Unbuffered: when the disk fills up, a buffered write reports the whole
     // text written and the commit then puts a cut-off file in place of the old one.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "DataFileMessages.h"
+#include "VisibleText.h"
 #include "design/Maindef.h"
 
 namespace {
@@ -48,7 +49,7 @@ std::optional<QString> FindChoiceFault(const TInputTexts& in, const QString& fil
 {
     const auto noSuchEntry = [&](const char* key, const char* list, const QString& choice) {
         return QString::fromUtf8(DataFileMessages::kNoSuchEntry)
-            .arg(fileName, QString::number(lineOf(key)), QString::fromUtf8(list), choice);
+            .arg(fileName, QString::number(lineOf(key)), QString::fromUtf8(list), VisibleText(choice));
     };
     const bool packageListed = std::any_of(PackageTable.begin(), PackageTable.end(),
                                            [&](const TIcPackage& row) { return Text(row.Name) == in.package; });
@@ -57,7 +58,7 @@ std::optional<QString> FindChoiceFault(const TInputTexts& in, const QString& fil
         return noSuchEntry("package", ListCaptions::kPackage, in.package);
     if (!(in.package.isEmpty() && in.pins.isEmpty()) && at.packageRow < 0)
         return QString::fromUtf8(DataFileMessages::kNoSuchPins)
-            .arg(fileName, QString::number(lineOf("pins")), in.package, in.pins);
+            .arg(fileName, QString::number(lineOf("pins")), VisibleText(in.package), VisibleText(in.pins));
     if (!in.construction.isEmpty() && at.construction < 0)
         return noSuchEntry("construction", ListCaptions::kConstruction, in.construction);
     if (!in.connector.isEmpty() && at.connector < 0)

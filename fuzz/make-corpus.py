@@ -88,6 +88,76 @@ ENUMERATION_CASES = {
     'spacing_too_large': block(spacing=raw(pattern(1 << 63, 16383 + 200))),
 }
 
+WORKED_EXAMPLE_KEYS = [
+    ('icCount', '100'), ('package', '2102'), ('pins', '8'), ('icMass', '1.1'), ('icSizeX', '19.5'),
+    ('icSizeY', '6.8'), ('icPitchX', '22.5'), ('icPitchY', '12.5'), ('construction', 'Разъемная'),
+    ('boardThickness', '1'), ('cellSpacing', '7'), ('connector', 'ГРПМШ1-45'), ('connectorMass', '41'),
+    ('connectorLength', '102'), ('connectorHeight', '9'), ('connectorWidth', '22.5'), ('control', 'Колодка'),
+    ('controlMass', '10'), ('controlHeight', '13'), ('controlWidth', '12.5'), ('marginX', '5'),
+    ('marginY1', ''), ('marginY2', ''), ('weightMass', '1'), ('weightVolume', '1'),
+    ('weightFailureRate', '1'), ('weightCost', '1'),
+]
+RECORD = ('    "assignmentGroup": "РТ-31",\n    "assignmentNumber": 7,\n'
+          '    "assignmentStudent": "Иванов И. И.",\n    "assignmentSeed": "2026",\n'
+          '    "assignmentTaskOnly": false,\n    "assignmentCode": "0123456789",\n')
+
+
+def data_file(record='', extra=''):
+    lines = ',\n'.join(f'    "{k}": "{v}"' for k, v in WORKED_EXAMPLE_KEYS) + '\n'
+    return ('{\n    "format": "konstr-lr1",\n    "version": 1,\n' + record + extra + lines + '}\n').encode()
+
+
+DATA_FILE_CASES = {
+    'worked_example': data_file(),
+    'with_record': data_file(RECORD),
+    'byte_order_mark': b'\xef\xbb\xbf' + data_file(),
+    'unknown_keys': data_file(extra='    "teacher": {"points": [1, 2]},\n'),
+    'escapes': data_file(extra='    "note": "\\u001b[2J \\"%1\\"",\n'),
+}
+
+
+def minimal_pdf(xmp, text):
+    """A one-page PDF with an XMP packet and a line of text, its offsets right."""
+    content = b'BT /F1 12 Tf 72 720 Td (' + text + b') Tj ET'
+    objects = [
+        b'<< /Type /Catalog /Pages 2 0 R /Metadata 5 0 R >>',
+        b'<< /Type /Pages /Kids [3 0 R] /Count 1 >>',
+        b'<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 4 0 R '
+        b'/Resources << /Font << /F1 6 0 R >> >> >>',
+        b'<< /Length %d >>\nstream\n' % len(content) + content + b'\nendstream',
+        b'<< /Type /Metadata /Subtype /XML /Length %d >>\nstream\n' % len(xmp) + xmp + b'\nendstream',
+        b'<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>',
+    ]
+    pdf = b'%PDF-1.4\n'
+    offsets = []
+    for number, body in enumerate(objects, 1):
+        offsets.append(len(pdf))
+        pdf += b'%d 0 obj\n' % number + body + b'\nendobj\n'
+    xref = len(pdf)
+    pdf += b'xref\n0 %d\n0000000000 65535 f \n' % (len(objects) + 1)
+    pdf += b''.join(b'%010d 00000 n \n' % offset for offset in offsets)
+    pdf += b'trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n' % (len(objects) + 1, xref)
+    return pdf
+
+
+def report_xmp(data):
+    escaped = data.decode().replace('&', '&amp;').replace('<', '&lt;').replace('>', '&gt;')
+    return ('<?xpacket begin="\ufeff" id="W5M0MpCehiHzreSzNTczkc9d"?>\n'
+            '<x:xmpmeta xmlns:x="adobe:ns:meta/" xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#" '
+            'xmlns:dc="http://purl.org/dc/elements/1.1/" xmlns:lr1="urn:konstr-lr1:report:1">'
+            '<rdf:RDF><rdf:Description rdf:about="">'
+            '<dc:creator><rdf:Seq><rdf:li>Иванов И. И.</rdf:li></rdf:Seq></dc:creator>'
+            '<lr1:bestVariant>10</lr1:bestVariant><lr1:qualityIndex>1.8824</lr1:qualityIndex>'
+            '<lr1:dataFile>' + escaped + '</lr1:dataFile>'
+            '</rdf:Description></rdf:RDF></x:xmpmeta>\n<?xpacket end="r"?>').encode()
+
+
+REPORT_CASES = {
+    'report_with_record': minimal_pdf(report_xmp(data_file(RECORD)), b'K = 1.8824'),
+    'report_without_record': minimal_pdf(report_xmp(data_file()), b'K = 1.8824'),
+    'plain_pdf': minimal_pdf(b'<x:xmpmeta xmlns:x="adobe:ns:meta/"/>', b'hello'),
+}
+
 if __name__ == '__main__':
     for name, text in PARSE_TEXTS.items():
         write('parse_decimal_fuzz', name, text.encode())
@@ -95,3 +165,7 @@ if __name__ == '__main__':
         write('format_number_fuzz', name, data)
     for name, data in ENUMERATION_CASES.items():
         write('enumeration_fuzz', name, data)
+    for name, data in DATA_FILE_CASES.items():
+        write('data_file_fuzz', name, data)
+    for name, data in REPORT_CASES.items():
+        write('report_reading_fuzz', name, data)

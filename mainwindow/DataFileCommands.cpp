@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "datafile/DataFile.h"
+#include "datafile/WorkFileNames.h"
 #include "wizard/Enter2.h"
 #include "Main.h"
 
@@ -29,18 +30,35 @@ void TMainForm::OpenBtnClick()
         OpenDataFile(path);
 }
 
-// The texts are saved as they stand, whether or not the wizard has been run.
+// An assignment's file is proposed under the report's stem, "ЛР1 Иванов 31-07".
+QString TMainForm::ProposedDataFile() const
+{
+    const TStudent& student = report_.Student();
+    const auto typedOr = [](const QString& typed, const QString& kept) {
+        return typed.trimmed().isEmpty() ? kept : typed;
+    };
+    QString stem;
+    if (assignment_)
+        stem = WorkFileStem(typedOr(student.name, assignment_->record.student),
+                            typedOr(student.group, assignment_->record.group), assignment_->record.number);
+    if (stem.isEmpty() && !dataFile_.isEmpty())
+        return dataFile_;
+    return QDir(DataFileFolder()).filePath((stem.isEmpty() ? QStringLiteral("ЛР1") : stem) + u'.' + kDataFileSuffix);
+}
+
+// The texts are saved as they stand, whether or not the wizard has been run,
+// with the record of the assignment opened (its check code only while the
+// issued inputs are those it was made of).
 void TMainForm::SaveBtnClick()
 {
-    const QString proposal = dataFile_.isEmpty()
-                                 ? QDir(DataFileFolder()).filePath(QStringLiteral("ЛР1.") + kDataFileSuffix)
-                                 : dataFile_;
+    const QString proposal = ProposedDataFile();
     const QString path = platform_.files.SaveFileName(this, QStringLiteral("Сохранить исходные данные"), proposal,
                                                       DataFileFilter());
     if (path.isEmpty())
         return;
     const TInputTexts texts = enterDlg_->FieldTexts();
-    const QString failure = SaveDataFile(path, texts);
+    const QString failure =
+        SaveDataFile(path, texts, assignment_ ? std::optional(RecordToSave(*assignment_, texts)) : std::nullopt);
     if (!failure.isEmpty()) {
         platform_.boxes.Error(this, failure);
         return;
@@ -58,6 +76,11 @@ void TMainForm::OpenDataFile(const QString& path)
         return;
     }
     dataFile_ = path;
+    assignment_.reset();
+    if (reading.assignment) {
+        assignment_ = KeepAssignment(*reading.assignment, *reading.inputs);
+        report_.PresetStudent(reading.assignment->student, reading.assignment->group);
+    }
     enterDlg_->SetFieldTexts(*reading.inputs);
     work_.KeepTexts(enterDlg_->FieldTexts());
     if (!reading.message.isEmpty())

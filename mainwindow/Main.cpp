@@ -398,6 +398,7 @@ void TMainForm::ShowResults()
     // A derivation on view would explain numbers no longer in the table.
     CloseDerivation();
     report_.KeepInputs(enterDlg_->InputRecord());
+    report_.KeepAssignment(ReportAssignmentOf(assignment_, enterDlg_->FieldTexts()));
     work_.ResultsComputed();
     ResultsReady = true;
     BuildTables();

@@ -9,8 +9,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "datafile/AssignmentRecord.h"
 #include "platform/Platform.h"
 #include "report/ReportCommand.h"
 #include "design/ResultsSnapshot.h"
@@ -117,6 +119,7 @@ private:
     void OfferCopying(TStringGrid& grid);
     void ConnectHandlers();
     QString DataFileFolder() const;
+    QString ProposedDataFile() const;
     void FillResultsGrid();
     void FillReferenceGrid();
     void AnswerCell(const TGridCell& cell);
@@ -143,6 +146,9 @@ private:
     TResultsSnapshot shown_;
     // The data file last opened or saved, where the file choosers start.
     QString dataFile_;
+    // The record of the assignment opened, kept with the inputs until another
+    // file is opened.
+    std::optional<TKeptAssignment> assignment_;
     bool leavingDecided_ = false;
     TUnsavedWork work_;
     TRecoveryFile* recovery_ = nullptr;

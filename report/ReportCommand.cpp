@@ -20,6 +20,15 @@ void TReportCommand::KeepInputs(TWizardRecord inputs)
     inputs_ = std::move(inputs);
 }
 
+// What the assignment does not name stays as typed before.
+void TReportCommand::PresetStudent(const QString& name, const QString& group)
+{
+    if (!name.isEmpty())
+        student_.name = name;
+    if (!group.isEmpty())
+        student_.group = group;
+}
+
 QPrinter& TReportCommand::Printer()
 {
     if (!printer_) {
@@ -35,7 +44,9 @@ bool TReportCommand::Run(const TChartPage& chartPage, const TShownTables& tables
     if (!dialogs_->AskStudent(&window_, student_))
         return false;
     bool delivered = false;
-    const TReportContent report = CollectReport(inputs_, student_, chartPage, tables, QDate::currentDate());
+    TReportContent report = CollectReport(inputs_, student_, chartPage, tables, QDate::currentDate());
+    report.assignment = assignment_;
+    StampShownResult(report);
     TReportPreview preview(Printer(), &window_);
     QObject::connect(&preview, &TReportPreview::PaintRequested, &preview,
                      [&report](QPrinter* printer) { PaintReport(report, *printer); });
@@ -49,7 +60,7 @@ bool TReportCommand::Run(const TChartPage& chartPage, const TShownTables& tables
 
 bool TReportCommand::SaveAsPdf(QWidget* parent, const TReportContent& report)
 {
-    QString proposal = ProposedReportPath(report.date, lastFolder_);
+    QString proposal = ProposedReportPath(report.date, lastFolder_, ReportFileStem(report));
     for (;;) {
         const QString path = platform_.files.SaveFileName(parent, QStringLiteral("Сохранить отчёт в PDF"), proposal,
                                                           QStringLiteral("Документ PDF (*.pdf)"));

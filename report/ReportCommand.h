@@ -26,6 +26,10 @@ public:
     // The inputs as typed, kept when a run of the wizard has given the results
     // shown: a later run that is cancelled leaves the report's inputs alone.
     void KeepInputs(TWizardRecord inputs);
+    // The assignment the results answer, kept with the inputs.
+    void KeepAssignment(const TReportAssignment& assignment) { assignment_ = assignment; }
+    // An assignment opened: the dialog starts with the student and group it names.
+    void PresetStudent(const QString& name, const QString& group);
 
     // Asks for the name and group (kept for the rest of the run), then shows
     // the preview of the report of the results the tables show; true when the
@@ -51,6 +55,7 @@ private:
     QtReportDialogs qtDialogs_;
     IReportDialogs* dialogs_ = &qtDialogs_;
     TWizardRecord inputs_;
+    TReportAssignment assignment_;
     TStudent student_;
     QString lastFolder_;
     // Made when first needed (it asks the print system for its printers) and

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "chart/ChartPage.h"
+#include "ReportAssignment.h"
 #include "wizard/InputRecord.h"
 
 class TPnGraph;
@@ -34,6 +35,7 @@ struct TReportContent {
     QDate date;
     TStudent student;
     TWizardRecord wizard;
+    TReportAssignment assignment;
 
     // The results table: the headings (blanks included) and one row per variant.
     QStringList headings;

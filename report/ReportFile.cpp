@@ -7,6 +7,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include "datafile/WorkFileNames.h"
+#include "PdfDocumentInfo.h"
 #include "ReportLayout.h"
 #include "ReportSections.h"
 
@@ -34,7 +36,7 @@ QString Failure(const QString& path)
 
 } // namespace
 
-QString ProposedReportPath(QDate date, const QString& folder)
+QString ProposedReportPath(QDate date, const QString& folder, const QString& stem)
 {
     QString place = folder;
     if (place.isEmpty()) {
@@ -42,7 +44,19 @@ QString ProposedReportPath(QDate date, const QString& folder)
         if (place.isEmpty() || !QFileInfo(place).isDir())
             place = QDir::homePath();
     }
+    if (!stem.isEmpty())
+        return QDir(place).filePath(stem + QStringLiteral(".pdf"));
     return QDir(place).filePath(QStringLiteral("ЛР1 %1.pdf").arg(date.toString(Qt::ISODate)));
+}
+
+QString ReportFileStem(const TReportContent& report)
+{
+    const std::optional<TAssignmentRecord>& record = report.assignment.record;
+    const auto typedOr = [](const QString& typed, const QString& kept) {
+        return typed.trimmed().isEmpty() ? kept : typed;
+    };
+    return WorkFileStem(typedOr(report.student.name, record ? record->student : QString()),
+                        typedOr(report.student.group, record ? record->group : QString()), record ? record->number : 0);
 }
 
 QString SaveReportPdf(const TReportContent& report, const QString& path)
@@ -55,11 +69,14 @@ QString SaveReportPdf(const TReportContent& report, const QString& path)
         QPdfWriter writer(&pdf);
         writer.setCreator(ReportProgramName);
         writer.setTitle(ReportWorkTitle);
+        writer.setDocumentXmpMetadata(WriteReportXmp(ReportXmpOf(report)));
         if (PaintReport(report, writer) == 0)
             return Failure(path);
     }
+    const QByteArray bytes =
+        WithAuthorAndSubject(pdf.data(), report.student.name.trimmed(), ReportSubject(report.assignment));
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf.data()) != pdf.data().size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return Failure(path);
     return {};
 }

@@ -203,6 +203,19 @@ std::vector<qreal> Spread(std::vector<qreal> widths)
     return widths;
 }
 
+// The assignment answered, and a word on inputs changed since it was issued.
+void AddAssignment(TFlow& flow, const TReportAssignment& assignment)
+{
+    if (!assignment.record)
+        return;
+    QString issued = ReportSubject(assignment);
+    if (!assignment.record->student.isEmpty())
+        issued += QStringLiteral(", студент ") + assignment.record->student;
+    flow.Field(QString(), issued);
+    if (const QString note = ChangedInputsNote(assignment); !note.isEmpty())
+        flow.Text(note, Sans(BodyPixels, true), ParagraphGap);
+}
+
 void AddTitle(TFlow& flow, const TReportContent& report)
 {
     flow.Text(ReportWorkTitle, Sans(TitlePixels, true), 0, false, Qt::AlignHCenter);
@@ -211,6 +224,7 @@ void AddTitle(TFlow& flow, const TReportContent& report)
     flow.Text(QStringLiteral("Дата: %1").arg(DateText(report.date)), Sans(BodyPixels), SectionGap);
     flow.Field(QStringLiteral("Студент: "), report.student.name);
     flow.Field(QStringLiteral("Группа: "), report.student.group);
+    AddAssignment(flow, report.assignment);
 }
 
 // A table of titles and values in two columns, kept on one page: it is short.

@@ -23,6 +23,8 @@ packages=(
   sway xwayland qt6-wayland wl-clipboard wtype
   # the report's tests read its PDF back: pdftotext, pdffonts, pdfinfo, pdftoppm
   poppler-utils
+  # the teacher's tool reads the reports back with poppler's C++ interface
+  libpoppler-cpp-dev pkgconf
   # packaging and its checks: dpkg-shlibdeps, file (CPack finds the programs
   # with it), desktop-file-validate, appstreamcli, lintian, and lexgrog and
   # man for the manual pages

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "CatalogueValues.h"
 #include "design/Maindef.h"
 
 namespace {
@@ -46,26 +47,14 @@ TInputTexts DrawAssignment(TSplitMix64& random)
     in.icCount = QString::fromStdString(IntText(icCount));
     in.package = Text(ic.Name);
     in.pins = QString::fromStdString(IntText(ic.Pins));
-    in.icMass = Text(ic.Mass);
-    in.icSizeX = Text(ic.SizeX);
-    in.icSizeY = Text(ic.SizeY);
-    in.icPitchX = Text(ic.PitchX);
-    in.icPitchY = Text(ic.PitchY);
 
     in.construction = Text(ConstructionTypeNames.at(Row(random, 1, ConstructionTypeCount)));
     in.boardThickness = Pick(random, kThicknesses);
     in.cellSpacing = Pick(random, kSpacings);
     const TConnector& connector = ConnectorTable.at(Row(random, 1, ConnectorCount));
     in.connector = Text(connector.Name);
-    in.connectorMass = Text(connector.Mass);
-    in.connectorLength = Text(connector.Length);
-    in.connectorHeight = Text(connector.Height);
-    in.connectorWidth = Text(connector.Width);
     const TControlElement& control = ControlElementTable.at(Row(random, 1, ControlElementCount));
     in.control = Text(control.Name);
-    in.controlMass = Text(control.Mass);
-    in.controlHeight = Text(control.Height);
-    in.controlWidth = Text(control.Width);
     in.marginX = Text(ic.MarginX);
     in.marginY1 = Text(connector.Width);
     in.marginY2 = Text(control.Width);
@@ -73,5 +62,5 @@ TInputTexts DrawAssignment(TSplitMix64& random)
     for (QString TInputTexts::*weight : {&TInputTexts::weightMass, &TInputTexts::weightVolume,
                                          &TInputTexts::weightFailureRate, &TInputTexts::weightCost})
         in.*weight = Pick(random, kWeights);
-    return in;
+    return WithCatalogueValues(in);
 }

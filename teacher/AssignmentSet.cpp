@@ -4,7 +4,7 @@
 
 #include "AssignmentDraw.h"
 #include "Grading.h"
-#include "HandoutColumns.h"
+#include "datafile/InputLabels.h"
 #include "design/Maindef.h"
 
 namespace {
@@ -13,7 +13,7 @@ namespace {
 QString KeyOf(const TInputTexts& inputs)
 {
     QString key;
-    for (const THandoutColumn& column : HandoutColumns)
+    for (const TInputLabel& column : InputLabels)
         key += inputs.*column.text + u'\n';
     return key;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -10,15 +11,31 @@ inline constexpr int32_t kMostAssignments = 10000;
 
 struct THelpRequest {};
 
+// How a table is written: aligned for the terminal, or CSV as RFC 4180 has it
+// or as a spreadsheet in Russian reads it whole (a byte order mark, ";"
+// between fields, decimal commas).
+enum class TTableForm { Aligned, Csv, CsvRussian };
+
 struct TAssignRequest {
-    int32_t count = 0;
-    uint64_t seed = 0;
+    int32_t count = 0; // the roster's length when there is a roster
+    std::optional<uint64_t> seed; // drawn when not given
     std::string folder;
+    std::string group;
+    std::string roster; // a file of names, one a line; empty for none
+    bool taskOnly = false;
+    bool russianCsv = false;
 };
 
 struct TAnswersRequest {
-    bool csv = false;
+    TTableForm form = TTableForm::Aligned;
+    bool details = false;
     std::vector<std::string> paths; // data files and folders of them, in the given order
+};
+
+struct TCheckRequest {
+    TTableForm form = TTableForm::Aligned;
+    std::string issued; // the folder assign wrote
+    std::vector<std::string> paths; // submissions: files, and folders searched with their sub-folders
 };
 
 // The complaint about a command line that asks for nothing this tool does.
@@ -26,11 +43,11 @@ struct TCommandLineFault {
     std::string message;
 };
 
-using TRequest = std::variant<THelpRequest, TAssignRequest, TAnswersRequest, TCommandLineFault>;
+using TRequest = std::variant<THelpRequest, TAssignRequest, TAnswersRequest, TCheckRequest, TCommandLineFault>;
 
 // arguments: the command line without the program's own name. Options take
 // their value as the next argument or after "=" (--count=30); "--" ends the
-// options of answers, so that a file may be called "--csv".
+// options of answers and check, so that a file may be called "--csv".
 TRequest ParseCommandLine(const std::vector<std::string>& arguments);
 
 // The Russian help that --help prints.

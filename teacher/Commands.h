@@ -1,4 +1,4 @@
-// The two commands of the teacher's tool. Answers go to out and nothing else
+// The three commands of the teacher's tool. Answers go to out and nothing else
 // does; what went wrong goes to err, naming the file or folder.
 #pragma once
 
@@ -11,6 +11,7 @@
 
 TExitStatus RunAssign(const TAssignRequest& request, std::ostream& err);
 TExitStatus RunAnswers(const TAnswersRequest& request, std::ostream& out, std::ostream& err);
+TExitStatus RunCheck(const TCheckRequest& request, std::ostream& out, std::ostream& err);
 
 // One complaint on err, after the tool's name as the shell tells its programs apart.
 void Complain(std::ostream& err, const std::string& text);

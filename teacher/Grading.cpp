@@ -1,6 +1,8 @@
 #include "Grading.h"
 
 #include "design/Maindef.h"
+#include "CatalogueValues.h"
+#include "datafile/DataFile.h"
 #include "design/ResultColumns.h"
 #include "PageInputs.h"
 #include "mainwindow/ResultTexts.h"
@@ -44,4 +46,27 @@ bool BestIsSingle()
             return false;
     }
     return true;
+}
+
+// The wizard's message keeps its line breaks, each further line indented under the file.
+std::string RefusalText(const std::string& file, const TGrading& grading)
+{
+    std::string text = file + ": мастер не примет исходные данные (" + grading.refusedPage + "):";
+    std::string line;
+    for (const char c : grading.message + '\n') {
+        if (c == '\n') {
+            text += "\n  " + line;
+            line.clear();
+        } else if (c != '\r') {
+            line += c;
+        }
+    }
+    return text;
+}
+
+TInputTexts KeyInputs(const TDataFileReading& reading)
+{
+    if (reading.assignment && reading.assignment->taskOnly)
+        return WithCatalogueValues(*reading.inputs);
+    return *reading.inputs;
 }

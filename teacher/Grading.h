@@ -21,3 +21,12 @@ TGrading Grade(const TInputTexts& inputs);
 // The best variant is ahead of every other one both as the program compares the
 // indices and in the four decimals that the results table shows of them.
 bool BestIsSingle();
+
+struct TDataFileReading;
+
+// A refusal of the wizard told under the file's name, its lines indented.
+std::string RefusalText(const std::string& file, const TGrading& grading);
+
+// The inputs the key is computed from: a task-only assignment's with the
+// catalogue's values for what the student looks up.
+TInputTexts KeyInputs(const TDataFileReading& reading);

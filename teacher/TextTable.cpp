@@ -3,9 +3,17 @@
 #include <algorithm>
 
 #include "explanations/DerivationText.h"
+#include "Printable.h"
 
-std::string AlignedTable(const std::vector<TTextRow>& rows)
+std::string AlignedTable(const std::vector<TTextRow>& shownRows)
 {
+    // A cell never holds a line break or any other control character.
+    std::vector<TTextRow> rows;
+    for (const TTextRow& row : shownRows) {
+        TTextRow& printable = rows.emplace_back();
+        for (const std::string& cell : row)
+            printable.push_back(Printable(cell));
+    }
     std::vector<std::size_t> widths;
     for (const TTextRow& row : rows) {
         widths.resize(std::max(widths.size(), row.size()), 0);

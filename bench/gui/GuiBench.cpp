@@ -1,13 +1,16 @@
 // Timings of the windows (not tests), on the offscreen platform with the
 // platform doubles: one wizard run finished from the page of weights through
 // to the filled tables and chart, one full repaint of the results table and
-// of the chart, and the report saved as PDF. Medians of repeated runs.
+// of the chart, the report saved as PDF, and the teacher's check over a
+// group's reports. Medians of repeated runs.
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
+#include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <sstream>
 #include <utility>
 
 #include "explanations/CalculationBoard.h"
@@ -18,6 +21,9 @@
 #include "mainwindow/Main.h"
 #include "design/Maindef.h"
 #include "report/ReportContent.h"
+#include "datafile/DataFile.h"
+#include "report/ReportFile.h"
+#include "teacher/Commands.h"
 #include "tests/wizard/WorkedExample.h"
 
 namespace {
@@ -79,6 +85,19 @@ public:
         form_.PakComboChange();
         QApplication::processEvents();
         return true;
+    }
+
+    // «Открыть...» on a data file, the wizard stepped through to "Готово!".
+    bool FinishOpened(const QString& file)
+    {
+        form_.SetWizardRun([this](int firstPage) {
+            wizard_.StartRun(firstPage);
+            for (int step = firstPage; step < TEnterDlg::PageCount && wizard_.ModalResult() == 0; ++step)
+                wizard_.NextBtnClick();
+            return wizard_.ModalResult();
+        });
+        form_.OpenDataFile(file);
+        return wizard_.ModalResult() == TEnterDlg::ModalResultOk && fake_.boxes.shown.empty();
     }
 
     TMainForm& Form() { return form_; }
@@ -169,6 +188,44 @@ void BM_ReportSavedAsPdf(benchmark::State& state)
         state.SkipWithError("the report was not saved");
 }
 BENCHMARK(BM_ReportSavedAsPdf)->Apply(MedianOfRepetitions);
+
+// check over a group of 30 report PDFs made in the program from the issued
+// files: poppler reads each back, and each is graded from the data it carries.
+void BM_CheckThirtyReports(benchmark::State& state)
+{
+    constexpr int kGroup = 30;
+    TWindows windows;
+    QTemporaryDir scratch;
+    const std::string issued = scratch.filePath(QStringLiteral("issued")).toStdString();
+    const QString handed = scratch.filePath(QStringLiteral("handed"));
+    std::ostringstream err;
+    if (RunTeacher({"assign", "--count", std::to_string(kGroup), "--seed", "2026", "--out", issued}, err, err) !=
+            kAllWell
+        || !QDir().mkpath(handed)) {
+        state.SkipWithError("no assignments");
+        return;
+    }
+    const QDir folder(QString::fromStdString(issued));
+    for (const QString& name : folder.entryList({QStringLiteral("*.lr1")}, QDir::Files, QDir::Name)) {
+        const TDataFileReading opened = ReadDataFile(folder.filePath(name));
+        if (!opened.assignment || !windows.FinishOpened(folder.filePath(name))) {
+            state.SkipWithError("an assignment was refused");
+            return;
+        }
+        TReportContent report = CollectReport(windows.Wizard().InputRecord(), {}, *windows.Form().ui.ChartPage,
+                                              windows.Form().ShownTables(), QDate::currentDate());
+        report.assignment = ReportAssignmentOf(KeepAssignment(*opened.assignment, *opened.inputs),
+                                               windows.Wizard().FieldTexts());
+        StampShownResult(report);
+        SaveReportPdf(report, QDir(handed).filePath(name + QStringLiteral(".pdf")));
+    }
+    for (auto _ : state) {
+        std::ostringstream out;
+        if (RunTeacher({"check", "--issued", issued, handed.toStdString()}, out, err) != kAllWell)
+            state.SkipWithError("check found fault with the reports");
+    }
+}
+BENCHMARK(BM_CheckThirtyReports)->Apply(MedianOfRepetitions);
 
 } // namespace
 

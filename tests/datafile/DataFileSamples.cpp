@@ -51,6 +51,14 @@ QByteArray PaddedTo(qsizetype size)
     return text;
 }
 
+QByteArray RecordLines(const char* number, const char* taskOnly)
+{
+    return QByteArray("    \"version\": 1,\n    \"assignmentNumber\": ") + number +
+           ",\n    \"assignmentGroup\": \"РТ-31\",\n    \"assignmentStudent\": \"\",\n"
+           "    \"assignmentTaskOnly\": " + taskOnly +
+           ",\n    \"assignmentSeed\": \"5\",\n    \"assignmentCode\": \"0123456789\",\n";
+}
+
 std::vector<TBadDataFile> BadDataFiles()
 {
     return {
@@ -110,5 +118,29 @@ std::vector<TBadDataFile> BadDataFiles()
          "Файл «%1», строка 20: в списке «Элемент контроля» нет значения «колодка»."},
         {"over 1 MiB", PaddedTo(kDataFileSizeLimit + 1),
          "Файл «%1» больше 1 МиБ: это не файл данных лабораторной работы."},
+        // What Qt's reader would let through, against JSON.
+        {"a raw tab inside a text", Edited("\"Колодка\"", "\"Колод\tка\""),
+         "Файл «%1» не является файлом данных лабораторной работы: строка 20 не читается как JSON."},
+        {"a raw escape character inside a text", Edited("\"Колодка\"", "\"\x1b]0;title\x07\""),
+         "Файл «%1» не является файлом данных лабораторной работы: строка 20 не читается как JSON."},
+        {"a raw line feed inside a text", Edited("\"Колодка\"", "\"Колод\nка\""),
+         "Файл «%1» не является файлом данных лабораторной работы: строка 20 не читается как JSON."},
+        {"two byte order marks", "\xEF\xBB\xBF\xEF\xBB\xBF" + QByteArray(kWorkedExampleFile),
+         "Файл «%1» не является файлом данных лабораторной работы: строка 1 не читается как JSON."},
+        // The wizard's fields hold at most 32767 characters.
+        {"a text longer than a field holds", Edited("\"Колодка\"", ("\"" + QByteArray(32768, 'x') + "\"").constData()),
+         "Файл «%1», строка 20: текст ключа «control» длиннее 32767 знаков, больше, чем вмещает поле мастера."},
+        // An assignment's record comes whole.
+        {"a record without its code", Edited("    \"version\": 1,\n",
+                                             "    \"version\": 1,\n    \"assignmentGroup\": \"РТ-31\",\n"
+                                             "    \"assignmentNumber\": 7,\n    \"assignmentStudent\": \"\",\n"
+                                             "    \"assignmentSeed\": \"5\",\n    \"assignmentTaskOnly\": false,\n"),
+         "Файл «%1»: нет ключа «assignmentCode»."},
+        {"an assignment number of 0", Edited("    \"version\": 1,\n", RecordLines("0", "false").constData()),
+         "Файл «%1», строка 4: значение ключа «assignmentNumber» должно быть целым числом не меньше 1."},
+        {"an assignment number as a text", Edited("    \"version\": 1,\n", RecordLines("\"7\"", "false").constData()),
+         "Файл «%1», строка 4: значение ключа «assignmentNumber» должно быть целым числом не меньше 1."},
+        {"task-only as a text", Edited("    \"version\": 1,\n", RecordLines("7", "\"да\"").constData()),
+         "Файл «%1», строка 7: значение ключа «assignmentTaskOnly» должно быть true или false."},
     };
 }

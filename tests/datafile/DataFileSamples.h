@@ -16,6 +16,9 @@ QByteArray Edited(const char* from, const char* to);
 // A valid file padded with blanks before its closing brace to this many bytes.
 QByteArray PaddedTo(qsizetype size);
 
+// The version line followed by a whole record, its number and task-only flag as given.
+QByteArray RecordLines(const char* number, const char* taskOnly);
+
 struct TBadDataFile {
     const char* name;
     QByteArray bytes;

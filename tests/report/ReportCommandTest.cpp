@@ -186,6 +186,7 @@ TEST_F(ReportCommand, PrintsToThePrinterChosen)
 TEST_F(ReportCommand, ProposesTheDatedNameInTheDocumentsFolder)
 {
     FinishWorkedExample();
+    dialogs.typedStudent = {};
     SaveReport({});
     ASSERT_EQ(fake.files.asked.size(), 1u);
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -194,6 +195,16 @@ TEST_F(ReportCommand, ProposesTheDatedNameInTheDocumentsFolder)
               QDir(folderProposed).filePath(QStringLiteral("ЛР1 %1.pdf").arg(QDate::currentDate().toString(Qt::ISODate))));
     EXPECT_TRUE(fake.files.asked[0].filter.contains(QStringLiteral("*.pdf")));
     EXPECT_TRUE(fake.boxes.shown.empty());
+}
+
+// The student typed for the title page names the file; without an assignment
+// there is no number.
+TEST_F(ReportCommand, ProposesTheStudentsNameWhenTyped)
+{
+    FinishWorkedExample();
+    SaveReport({});
+    ASSERT_EQ(fake.files.asked.size(), 1u);
+    EXPECT_EQ(QFileInfo(fake.files.asked[0].start).fileName(), QStringLiteral("ЛР1 Иванова ЭВС-21.pdf"));
 }
 
 // A folder that refuses the file: the message names the file, no piece of it

@@ -7,47 +7,9 @@
 #include "datafile/DataFile.h"
 #include "tests/mainwindow/MainFormFixture.h"
 #include "TeacherTestSupport.h"
+#include "WizardTyping.h"
 
 namespace {
-
-void Choose(QComboBox& list, const QString& text)
-{
-    const int index = list.findText(text);
-    ASSERT_GE(index, 0) << list.objectName().toStdString() << " has no entry " << text.toStdString();
-    list.setCurrentIndex(index);
-}
-
-// Field by field in the order of the pages; choosing a package fills its pins.
-void TypeIntoWizard(Ui::TEnterDlg& u, const TInputTexts& in)
-{
-    u.N1Edit->setText(in.icCount);
-    Choose(*u.Pak1Combo, in.package);
-    Choose(*u.Nzv1Combo, in.pins);
-    u.mIcEdit->setText(in.icMass);
-    u.LxEdit->setText(in.icSizeX);
-    u.LyEdit->setText(in.icSizeY);
-    u.TxEdit->setText(in.icPitchX);
-    u.TyEdit->setText(in.icPitchY);
-    Choose(*u.Type1Combo, in.construction);
-    u.Hpp1Edit->setText(in.boardThickness);
-    u.rPlatesEdit->setText(in.cellSpacing);
-    Choose(*u.Conn1Combo, in.connector);
-    u.ConnMEdit->setText(in.connectorMass);
-    u.ConnLEdit->setText(in.connectorLength);
-    u.ConnHEdit->setText(in.connectorHeight);
-    u.ConnBEdit->setText(in.connectorWidth);
-    Choose(*u.Cont1Combo, in.control);
-    u.ContMEdit->setText(in.controlMass);
-    u.ContHEdit->setText(in.controlHeight);
-    u.ContBEdit->setText(in.controlWidth);
-    u.X1Edit->setText(in.marginX);
-    u.Y1Edit->setText(in.marginY1);
-    u.Y2Edit->setText(in.marginY2);
-    u.Phi1Edit->setText(in.weightMass);
-    u.Phi2Edit->setText(in.weightVolume);
-    u.Phi3Edit->setText(in.weightFailureRate);
-    u.Phi8Edit->setText(in.weightCost);
-}
 
 // Number, board, package of cells, housing, m, V, λ and K, as the answers list them.
 constexpr int kAnsweredColumns[] = {0, 3, 7, 9, 10, 11, 12, 13};
@@ -69,14 +31,7 @@ protected:
     bool FinishWizardTyping(const TInputTexts& in)
     {
         int result = 0;
-        wizardRun = [this, in, &result] {
-            TEnterDlg& dlg = *enterDlg;
-            dlg.FormActivate();
-            TypeIntoWizard(dlg.Form(), in);
-            for (int step = 0; step < TEnterDlg::PageCount; ++step)
-                dlg.NextBtnClick();
-            return result = dlg.ModalResult();
-        };
+        wizardRun = [this, in, &result] { return result = FinishTyping(*enterDlg, in); };
         form->EnterBtnClick();
         return fake.boxes.shown.empty() && result == TEnterDlg::ModalResultOk;
     }

@@ -4,12 +4,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 
 #include <set>
 
 #include "datafile/DataFile.h"
 #include "teacher/Grading.h"
-#include "teacher/HandoutColumns.h"
+#include "datafile/InputLabels.h"
 #include "design/Maindef.h"
 #include "TeacherTestSupport.h"
 
@@ -27,6 +28,18 @@ QByteArray Bytes(const std::string& folder, const QString& name)
     return file.readAll();
 }
 
+// A PDF carries the moment it was written (and from Qt 6.8 a random document
+// id): the hand-out is the same when its pages read the same.
+QByteArray Content(const std::string& folder, const QString& name)
+{
+    if (!name.endsWith(QLatin1String(".pdf")))
+        return Bytes(folder, name);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QDir(QString::fromStdString(folder)).filePath(name), QStringLiteral("-")});
+    EXPECT_TRUE(text.waitForFinished(60000) && text.exitCode() == 0) << "pdftotext (poppler-utils) failed";
+    return text.readAllStandardOutput();
+}
+
 TTeacherRun Assign(int count, const std::string& seed, const std::string& folder)
 {
     return RunTool({"assign", "--count", std::to_string(count), "--seed", seed, "--out", folder});
@@ -41,12 +54,12 @@ TEST(AssignTest, TheSameSeedWritesTheSameFilesTwice)
     ASSERT_EQ(Assign(12, "77", scratch.Path("second")).status, kAllWell);
     ASSERT_EQ(Assign(12, "78", scratch.Path("other")).status, kAllWell);
     const QStringList names = FilesIn(scratch.Path("first"));
-    ASSERT_EQ(names.size(), 13);
+    ASSERT_EQ(names.size(), 14) << "twelve files, the list and the cards";
     EXPECT_EQ(FilesIn(scratch.Path("second")), names);
     int differing = 0;
     for (const QString& name : names) {
-        EXPECT_EQ(Bytes(scratch.Path("first"), name), Bytes(scratch.Path("second"), name)) << name.toStdString();
-        if (Bytes(scratch.Path("first"), name) != Bytes(scratch.Path("other"), name))
+        EXPECT_EQ(Content(scratch.Path("first"), name), Content(scratch.Path("second"), name)) << name.toStdString();
+        if (Content(scratch.Path("first"), name) != Content(scratch.Path("other"), name))
             ++differing;
     }
     EXPECT_EQ(differing, names.size()) << "another seed gives other assignments";
@@ -97,9 +110,10 @@ TEST(AssignTest, NamesCarryAsManyDigitsAsTheCountNeeds)
         TScratchFolder scratch;
         ASSERT_EQ(Assign(c.count, "1", scratch.Path()).status, kAllWell);
         const QStringList names = FilesIn(scratch.Path());
-        ASSERT_EQ(names.size(), c.count + 1) << c.count;
+        ASSERT_EQ(names.size(), c.count + 2) << c.count;
         EXPECT_EQ(names.first(), QLatin1String("assignments.csv"));
-        EXPECT_EQ(names.at(1), QLatin1String(c.first));
+        EXPECT_EQ(names.at(1), QLatin1String("handout.pdf"));
+        EXPECT_EQ(names.at(2), QLatin1String(c.first));
         EXPECT_EQ(names.last(), QLatin1String(c.last));
     }
 }
@@ -110,20 +124,24 @@ TEST(AssignTest, TheHandoutListsTheInputsOfEveryFile)
     ASSERT_EQ(Assign(5, "9", scratch.Path()).status, kAllWell);
     const std::vector<TTextRow> rows = ReadCsv(Bytes(scratch.Path(), "assignments.csv").toStdString());
     ASSERT_EQ(rows.size(), 6U);
-    ASSERT_EQ(rows[0].size(), 2 + HandoutColumns.size());
+    constexpr size_t kRecordColumns = 6; // №, group, student, seed, check code, file
+    ASSERT_EQ(rows[0].size(), kRecordColumns + InputLabels.size());
     EXPECT_EQ(rows[0][0], "№");
-    EXPECT_EQ(rows[0][2], "Количество ИС в блоке");
-    EXPECT_EQ(rows[0][5], "Масса одной ИС, г");
+    EXPECT_EQ(rows[0][3], "Зерно");
+    EXPECT_EQ(rows[0][6], "Количество ИС в блоке");
+    EXPECT_EQ(rows[0][9], "Масса одной ИС, г");
     for (size_t number = 1; number < rows.size(); ++number) {
         const TTextRow& row = rows[number];
         ASSERT_EQ(row.size(), rows[0].size());
         EXPECT_EQ(row[0], std::to_string(number));
+        EXPECT_EQ(row[3], "9");
         const TDataFileReading reading =
-            ReadDataFile(QDir(QString::fromStdString(scratch.Path())).filePath(QString::fromStdString(row[1])));
-        ASSERT_TRUE(reading.inputs) << row[1];
-        for (size_t c = 0; c < HandoutColumns.size(); ++c)
-            EXPECT_EQ(row[2 + c], ((*reading.inputs).*HandoutColumns[c].text).toStdString())
-                << row[1] << ": " << HandoutColumns[c].heading;
+            ReadDataFile(QDir(QString::fromStdString(scratch.Path())).filePath(QString::fromStdString(row[5])));
+        ASSERT_TRUE(reading.inputs && reading.assignment) << row[5];
+        EXPECT_EQ(row[4], reading.assignment->checkCode.toStdString());
+        for (size_t c = 0; c < InputLabels.size(); ++c)
+            EXPECT_EQ(row[kRecordColumns + c], ((*reading.inputs).*InputLabels[c].text).toStdString())
+                << row[5] << ": " << InputLabels[c].heading;
     }
 }
 
@@ -135,7 +153,7 @@ TEST(AssignTest, NeverWritesIntoAFolderThatHoldsFiles)
     EXPECT_EQ(again.status, kBadInput);
     EXPECT_NE(again.err.find(scratch.Path("group")), std::string::npos) << again.err;
     EXPECT_NE(again.err.find("не пуста"), std::string::npos) << again.err;
-    EXPECT_EQ(FilesIn(scratch.Path("group")).size(), 4) << "the earlier assignments stay as they were";
+    EXPECT_EQ(FilesIn(scratch.Path("group")).size(), 5) << "the earlier assignments stay as they were";
 
     const TTeacherRun onAFile = Assign(2, "5", scratch.Path("group") + "/assignments.csv");
     EXPECT_EQ(onAFile.status, kBadInput);

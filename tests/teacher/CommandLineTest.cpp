@@ -35,10 +35,23 @@ TEST_P(WrongCommandLineTest, EndsWithStatusTwoAndSaysWhy)
 INSTANTIATE_TEST_SUITE_P(
     Lines, WrongCommandLineTest,
     ::testing::Values(
-        TWrongLine{"nothing", {}, "не названа команда: assign или answers"},
-        TWrongLine{"unknown_command", {"grade", "x.lr1"}, "неизвестная команда «grade»: assign или answers"},
-        TWrongLine{"assign_without_seed", {"assign", "--count", "3", "--out", "d"},
-                   "assign: нужны все три параметра --count, --seed и --out"},
+        TWrongLine{"nothing", {}, "не названа команда: assign, answers или check"},
+        TWrongLine{"unknown_command", {"grade", "x.lr1"}, "неизвестная команда «grade»: assign, answers или check"},
+        TWrongLine{"assign_without_folder", {"assign", "--count", "3", "--seed", "1"},
+                   "assign: нужны параметры --out и --count (или --names)"},
+        TWrongLine{"assign_without_count", {"assign", "--seed", "1", "--out", "d"},
+                   "assign: нужны параметры --out и --count (или --names)"},
+        TWrongLine{"count_and_roster", {"assign", "--count", "3", "--names", "r.txt", "--out", "d"},
+                   "assign: число заданий задаёт либо --count, либо список группы --names"},
+        TWrongLine{"flag_with_value", {"assign", "--task-only=yes", "--count", "3", "--out", "d"},
+                   "assign: у параметра --task-only не бывает значения"},
+        TWrongLine{"check_without_issued", {"check", "a.pdf"}, "check: не названа папка выданных заданий --issued"},
+        TWrongLine{"check_without_submissions", {"check", "--issued", "g"},
+                   "check: не названа ни одна сданная работа или папка"},
+        TWrongLine{"check_two_forms", {"check", "--csv", "--csv-ru", "--issued", "g", "a.pdf"},
+                   "check: вывод задаётся одним из параметров --csv и --csv-ru"},
+        TWrongLine{"answers_details_twice", {"answers", "--details", "--details", "x.lr1"},
+                   "answers: неизвестный параметр «--details»"},
         TWrongLine{"count_zero", {"assign", "--count", "0", "--seed", "1", "--out", "d"},
                    "assign: число заданий «0» должно быть целым от 1 до 10000"},
         TWrongLine{"count_too_large", {"assign", "--count=10001", "--seed", "1", "--out", "d"},
@@ -65,13 +78,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CommandLineTest, HelpIsInRussianOnStdout)
 {
     for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{"--help"}, {"assign", "--help"}, {"answers", "--help"}}) {
+         {std::vector<std::string>{"--help"}, {"assign", "--help"}, {"answers", "--help"}, {"check", "--help"}}) {
         const TTeacherRun run = RunTool(arguments);
         EXPECT_EQ(run.status, kAllWell);
         EXPECT_EQ(run.err, "");
         EXPECT_EQ(run.out, kUsageText);
     }
-    EXPECT_TRUE(std::string(kUsageText).starts_with("Использование:\n  konstr-lr1-teacher assign --count N"));
+    EXPECT_TRUE(std::string(kUsageText).starts_with("Использование:\n  konstr-lr1-teacher assign (--count N | --names ФАЙЛ)"));
 }
 
 TEST(CommandLineTest, OptionsTakeTheirValuesEitherWay)
@@ -79,7 +92,7 @@ TEST(CommandLineTest, OptionsTakeTheirValuesEitherWay)
     TScratchFolder scratch;
     const TTeacherRun run = RunTool({"assign", "--seed=4", "--out", scratch.Path("g"), "--count=3"});
     EXPECT_EQ(run.status, kAllWell) << run.err;
-    EXPECT_EQ(QDir(QString::fromStdString(scratch.Path("g"))).entryList(QDir::Files).size(), 4);
+    EXPECT_EQ(QDir(QString::fromStdString(scratch.Path("g"))).entryList(QDir::Files).size(), 5);
 }
 
 // After "--" every argument is a file, even one named like an option.

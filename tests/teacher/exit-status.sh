@@ -19,5 +19,9 @@ expect 2 yes no assign --count 3
 expect 0 yes yes assign --count 3 --seed 1 --out "$scratch/group"
 expect 0 no yes answers "$scratch/group"
 expect 1 no no answers "$scratch/group" "$scratch/missing.lr1"
+# The issued files handed back unchanged are each a right submission.
+expect 0 no yes check --issued "$scratch/group" "$scratch/group"
+expect 1 no yes check --issued "$scratch/group" "$scratch/group/variant-01.lr1"
+expect 2 yes no check --issued "$scratch/group"
 grep -q '^Использование:' <("$program" --help) || { echo "FAIL: the help is not the Russian one" >&2; failures=$((failures + 1)); }
 [ "$failures" -eq 0 ]

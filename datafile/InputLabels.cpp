@@ -1,6 +1,6 @@
-#include "HandoutColumns.h"
+#include "InputLabels.h"
 
-const std::array<THandoutColumn, 27> HandoutColumns{{
+const std::array<TInputLabel, 27> InputLabels{{
     {"Количество ИС в блоке", &TInputTexts::icCount},
     {ListCaptions::kPackage, &TInputTexts::package},
     {"Число задейств. выводов", &TInputTexts::pins},
@@ -29,3 +29,11 @@ const std::array<THandoutColumn, 27> HandoutColumns{{
     {"Весовой коэффициент: интенс. отказов", &TInputTexts::weightFailureRate},
     {"Весовой коэффициент: стоимость", &TInputTexts::weightCost},
 }};
+
+QString LabelOf(QString TInputTexts::*field)
+{
+    for (const TInputLabel& label : InputLabels)
+        if (label.text == field)
+            return QString::fromUtf8(label.heading);
+    return {};
+}
