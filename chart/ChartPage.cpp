@@ -10,6 +10,8 @@
 #include <climits>
 
 #include "AreaChart.h"
+#include "ChartReading.h"
+#include "accessibility/Announcements.h"
 #include "platform/Fonts.h"
 
 namespace {
@@ -65,14 +67,15 @@ TChartPage::TChartPage(QWidget* parent) : QWidget(parent)
     Label1->setObjectName(QStringLiteral("Label1"));
     YSpin = PlacedSpin(QRect(88, 8, 41, 26), ICPanel);
     YSpin->setObjectName(QStringLiteral("YSpin"));
-    YSpin->setAccessibleName(QStringLiteral("Число ИС: по оси Y"));
+    // A screen reader says the label before the name: the name goes on from it.
+    YSpin->setAccessibleName(QStringLiteral("по оси Y"));
     Label1->setBuddy(YSpin);
 
     Label2 = PlacedLabel(QStringLiteral("Х"), 142, 13, ICPanel); // Cyrillic Ha, a times sign
     Label2->setObjectName(QStringLiteral("Label2"));
     XSpin = PlacedSpin(QRect(160, 8, 41, 26), ICPanel);
     XSpin->setObjectName(QStringLiteral("XSpin"));
-    XSpin->setAccessibleName(QStringLiteral("Число ИС: по оси X"));
+    XSpin->setAccessibleName(QStringLiteral("по оси X"));
     Label2->setBuddy(XSpin);
 
     Label3 = PlacedLabel(QStringLiteral("Типы корпусов:"), 232, 13, ICPanel);
@@ -92,6 +95,7 @@ TChartPage::TChartPage(QWidget* parent) : QWidget(parent)
 
     setTabOrder(YSpin, XSpin);
     setTabOrder(XSpin, PakCombo);
+    SayChoiceChanges(*PakCombo);
     ICPanel->setVisible(false);
 
     // ---- Panel2 with the graph.
@@ -112,6 +116,8 @@ TChartPage::TChartPage(QWidget* parent) : QWidget(parent)
     ICGraph->setToolTip(QStringLiteral("Выберите в верхней части окна типы корпусов\r\nдля построения графика")
                             .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     ICGraph->setAccessibleName(QStringLiteral("График площади платы от числа выводов"));
+    // Reached by Tab after the pair, so that its summary can be heard.
+    ICGraph->setFocusPolicy(Qt::TabFocus);
     ICGraph->SetMaxX(30);
     ICGraph->SetStepX(2);
     ICGraph->SetMaxY(1);
@@ -151,4 +157,5 @@ void TChartPage::RefreshChart(bool resultsReady)
     const TChartPointCounts counts = FillChartArrays(pair, shown_.nX, shown_.nY);
     // 5 to 9. Series, ranges, step, repaint.
     ShowAreaChart(*ICGraph, pair, counts);
+    ICGraph->setAccessibleDescription(ChartSummary(shown_.pairItem, shown_.nY, shown_.nX, *ICGraph));
 }

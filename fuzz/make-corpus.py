@@ -88,6 +88,18 @@ ENUMERATION_CASES = {
     'spacing_too_large': block(spacing=raw(pattern(1 << 63, 16383 + 200))),
 }
 
+# What fields and the help's pages hold: numbers, blanks, sentences, lines,
+# and a character outside the basic plane (two UTF-16 code units).
+TEXT_QUERY_TEXTS = {
+    'whole_number': '100',
+    'decimal': '22.5',
+    'one_character': '7',
+    'blanks_around': ' 0.25 ',
+    'sentences': 'Все расчеты произведены. Результаты в таблице! Дальше?',
+    'lines': 'Справка\nПервый абзац.\n\nNx = [(Lx - 2*X1 - lx)/tx] + 1\n',
+    'outside_basic_plane': '1\U0001F600 2',
+}
+
 WORKED_EXAMPLE_KEYS = [
     ('icCount', '100'), ('package', '2102'), ('pins', '8'), ('icMass', '1.1'), ('icSizeX', '19.5'),
     ('icSizeY', '6.8'), ('icPitchX', '22.5'), ('icPitchY', '12.5'), ('construction', 'Разъемная'),
@@ -169,3 +181,5 @@ if __name__ == '__main__':
         write('data_file_fuzz', name, data)
     for name, data in REPORT_CASES.items():
         write('report_reading_fuzz', name, data)
+    for name, text in TEXT_QUERY_TEXTS.items():
+        write('text_queries_fuzz', name, text.encode())

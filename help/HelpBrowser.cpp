@@ -20,6 +20,9 @@ THelpBrowser::THelpBrowser(QWidget* parent) : QTextBrowser(parent)
 {
     setOpenLinks(true);
     setOpenExternalLinks(false);
+    // A caret the arrow keys move, so that a screen reader reads the page line
+    // by line; Tab goes from link to link.
+    setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
 }
 
 void THelpBrowser::Larger()

@@ -16,6 +16,7 @@
 #include <QWindow>
 
 #include "HelpBrowser.h"
+#include "HelpCaret.h"
 #include "HelpStyle.h"
 #include "HelpTopics.h"
 #include "platform/Captions.h"
@@ -198,6 +199,7 @@ void THelpWindow::ShowPage(const QUrl& url, QWidget* caller)
     // Shown first, so that the page is laid out at the window's width and the
     // anchor lands at the top.
     browser_->setSource(url);
+    PutCaretAtAnchor(*browser_, url.fragment());
     browser_->scrollToAnchor(url.fragment());
     raise();
     activateWindow();

@@ -59,6 +59,12 @@ void TMainForm::AttachRecovery(TRecoveryFile& recovery)
     recovery_ = &recovery;
 }
 
+void TMainForm::KeepStartingTexts()
+{
+    if (enterDlg_ != nullptr && !work_.TextsKept())
+        work_.KeepTexts(enterDlg_->FieldTexts());
+}
+
 void TMainForm::KeepForRecovery()
 {
     if (recovery_ != nullptr && enterDlg_ != nullptr)
@@ -87,6 +93,7 @@ void TMainForm::OfferRecovery()
             platform_.boxes.Error(this, reading.message);
             continue;
         }
+        KeepStartingTexts();
         enterDlg_->SetFieldTexts(*reading.inputs);
         KeepForRecovery();
         RunWizard(TEnterDlg::IcDataPage);

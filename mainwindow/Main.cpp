@@ -15,6 +15,7 @@
 
 #include "explanations/CalculationBoard.h"
 #include "wizard/Enter2.h"
+#include "accessibility/Announcements.h"
 #include "platform/Contrast.h"
 #include "platform/Fonts.h"
 #include "help/HelpTopics.h"
@@ -25,6 +26,7 @@
 #include "platform/Captions.h"
 #include "ResultTexts.h"
 #include "ResultsCellDelegate.h"
+#include "TableReading.h"
 
 namespace {
 
@@ -137,6 +139,7 @@ void TMainForm::SetUpControls()
     }
     ui.Best1Btn->setPalette(best1Palette);
     ui.Best1Btn->setToolTip(NormalizeLineBreaks(QStringLiteral("Найти и выделить красным цветом\r\nнаилучший вариант")));
+    ui.Best1Btn->setAccessibleDescription(QString::fromUtf8(kBestVariantButtonDescription));
 
     ui.GridPanel->SetBevelOuter(TPanelBevel::None);
     ui.GridPanel->SetBorderWidth(1);
@@ -243,7 +246,7 @@ TStringGrid& TMainForm::Grid2()
 {
     if (grid2_ == nullptr) {
         grid2_ = new TStringGrid(ui.ReferencePage);
-        setTabOrder(ui.ChartPage->PakCombo, grid2_);
+        setTabOrder(ui.ChartPage->ICGraph, grid2_);
         SetUpReferenceGrid();
     }
     return *grid2_;
@@ -267,6 +270,7 @@ void TMainForm::SetUpResultsGrid()
     for (QWidget* surface : grid.PointerSurfaces())
         surface->installEventFilter(this);
     OfferCopying(grid);
+    SayCurrentCellOnFocus(grid, [&grid](const QModelIndex&) { return CurrentCellReading(grid); });
     grid.hide();
     ArrangeGrids();
 }
@@ -313,14 +317,12 @@ void TMainForm::AttachWindows(TEnterDlg& enterDlg, TCalcBoard& calcBoard)
     runWizard_ = [this](int firstPage) { return enterDlg_->Execute(firstPage); };
     connect(&calcBoard, &TCalcBoard::Dismissed, this, [this] { ReturnToTable(true); });
     connect(&calcBoard, &TCalcBoard::TableRequested, this, [this] { ReturnToTable(false); });
-    const auto keepStartingTexts = [this] { work_.KeepTexts(enterDlg_->FieldTexts()); };
-    connect(&enterDlg, &TEnterDlg::PagesReady, this, keepStartingTexts);
-    if (enterDlg.PagesBuilt())
-        keepStartingTexts();
     connect(&enterDlg, &TEnterDlg::PageLeftForward, this, &TMainForm::KeepForRecovery);
     connect(&enterDlg, &TEnterDlg::HighlightCleared, this, [this] {
-        if (grid_ != nullptr)
+        if (grid_ != nullptr) {
+            ForgetBestVariant(*grid_);
             grid_->viewport()->update();
+        }
     });
     // F1 in the calculation window: the formula that the derivation shown follows.
     connect(new QShortcut(QKeySequence(Qt::Key_F1), &calcBoard, nullptr, nullptr, Qt::WidgetWithChildrenShortcut),
@@ -381,6 +383,7 @@ void TMainForm::RunWizard(int firstPage)
 {
     if (!runWizard_)
         return;
+    KeepStartingTexts();
     const int result = runWizard_(firstPage);
     KeepForRecovery();
     if (result == TEnterDlg::ModalResultOk)
@@ -440,6 +443,7 @@ void TMainForm::FillResultsGrid()
     const QFontMetrics metrics(grid.font());
     for (int c = 0; c < ResultColumnCount; ++c)
         grid.SetColumnWidth(c, metrics.horizontalAdvance(grid.Cell(c, 0)) + HeadingPadding);
+    DescribeResultRows(grid);
 }
 
 void TMainForm::FillReferenceGrid()
@@ -450,6 +454,7 @@ void TMainForm::FillReferenceGrid()
         grid.SetCell(0, r, FromUtf8(ReferenceRowTitles[static_cast<size_t>(r)]));
         grid.SetCell(1, r, FromUtf8(ReferenceValueFor(r)));
     }
+    DescribeReferenceRows(grid);
 }
 
 void TMainForm::ExitBtnClick()
@@ -520,6 +525,7 @@ void TMainForm::Best1BtnClick()
 {
     HighlightRow = BestVariant;
     Grid().viewport()->update();
+    PresentBestVariant(Grid(), BestVariant, *ui.Best1Btn);
 }
 
 void TMainForm::GridMouseMove(QPoint pointInGrid)

@@ -133,6 +133,9 @@ private:
     // False when the student stays rather than lose results kept nowhere.
     bool ResultsKeptForLeaving();
     void KeepForRecovery();
+    // The texts a student starts with, taken before they are first changed:
+    // before the first run and before an earlier run's texts are put back.
+    void KeepStartingTexts();
     // Closes the window for a command that needs no question (or has asked it).
     void CloseWithoutQuestion();
 

@@ -11,6 +11,7 @@ class TUnsavedWork {
 public:
     // The wizard's texts as they start, or as last saved or opened.
     void KeepTexts(const TInputTexts& texts) { kept_ = texts; }
+    bool TextsKept() const { return kept_.has_value(); }
     // Nothing is typed before the wizard's pages exist.
     bool TextsChanged(const TInputTexts& now) const { return kept_.has_value() && now != *kept_; }
 

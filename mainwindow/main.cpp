@@ -14,6 +14,7 @@
 #include "resources/artwork/Artwork.h"
 #include "explanations/CalculationBoard.h"
 #include "wizard/Enter2.h"
+#include "accessibility/AccessibleFactory.h"
 #include "platform/FocusFrames.h"
 #include "platform/Fonts.h"
 #include "Main.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv)
     InstallDesignFonts();
     InstallFocusFrames();
     InstallScreenFitting();
+    InstallAccessibility();
     // QApplication takes the C library's locale from the environment; keep "." there too.
     std::setlocale(LC_NUMERIC, "C");
     // No display name: Qt would append it to every window title.

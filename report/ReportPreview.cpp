@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QKeySequence>
+#include <QGraphicsView>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
@@ -48,6 +49,9 @@ TReportPreview::TReportPreview(QPrinter& printer, QWidget* parent) : QDialog(par
     Preview = new QPrintPreviewWidget(&printer, this);
     Preview->setObjectName(QStringLiteral("Preview"));
     Preview->setAccessibleName(QStringLiteral("Страницы отчёта"));
+    // The Tab stop is the preview's view of the pages inside it.
+    for (QGraphicsView* pages : Preview->findChildren<QGraphicsView*>())
+        pages->setAccessibleName(Preview->accessibleName());
     Preview->setZoomMode(QPrintPreviewWidget::FitToWidth);
 
     auto* commands = new QHBoxLayout;

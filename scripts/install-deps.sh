@@ -33,6 +33,9 @@ packages=(
   shared-mime-info libxml2-utils libglib2.0-bin
   # the fuzz targets: Clang with its libFuzzer and sanitizer run-times
   clang libclang-rt-dev
+  # the round with the real screen reader: Orca, the accessibility bus, a
+  # private session bus, and the keys sent to the program
+  orca python3-pyatspi at-spi2-core dbus-daemon xdotool
 )
 # Qt's SVG image plugin, which draws the wizard's pictures, came with
 # libqt6svg6 up to Debian 12; from Debian 13 on it is a package of its own.

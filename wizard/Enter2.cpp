@@ -12,6 +12,7 @@
 #include "platform/QtTranslations.h"
 #include "PageHelp.h"
 #include "WizardFonts.h"
+#include "WizardReading.h"
 #include "WizardTexts.h"
 
 namespace {
@@ -50,7 +51,7 @@ void TEnterDlg::BuildPages()
                            QSize(artwork::kSchemesWidth, artwork::kSchemesHeight));
     FormCreate();
     ConnectHandlers();
-    emit PagesReady();
+    SetUpWizardReading(*ui_, *this);
 }
 
 void TEnterDlg::setVisible(bool visible)

@@ -91,9 +91,6 @@ public:
 signals:
     // The best-variant mark has been removed; the results table should repaint.
     void HighlightCleared();
-    // The pages have been built: their texts and choices are those a student
-    // starts with.
-    void PagesReady();
     // A page has been checked and left forward (the last one too, finishing the run).
     void PageLeftForward();
 

@@ -103,6 +103,8 @@ TEST_F(HighlightTest, TheBestRowIsMarkedInColumnsOneToThirteenAndNowhereElse)
     ASSERT_EQ(BestVariant, 10);
     ASSERT_EQ(grid().columnViewportPosition(12) + grid().columnWidth(12), grid().horizontalHeader()->length());
     ASSERT_LE(grid().horizontalHeader()->length(), grid().viewport()->width()) << "all columns in view";
+    // The button pressed has the focus, so the table draws no focus frame, wherever its current cell is.
+    form->ui.Best1Btn->setFocus();
     // On an ordinary screen and on one with two device pixels to a pixel.
     for (const int ratio : {1, 2}) {
         SCOPED_TRACE(testing::Message() << "device pixel ratio " << ratio);

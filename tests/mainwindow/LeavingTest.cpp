@@ -62,7 +62,16 @@ protected:
         form->Report().SetDialogs(dialogs);
     }
 
-    void TypeSomething() { enterDlg->Form().N1Edit->setText(enterDlg->Form().N1Edit->text() + QStringLiteral("0")); }
+    // A run of the wizard in which a text is changed, then cancelled.
+    void TypeSomething()
+    {
+        wizardRun = [this] {
+            enterDlg->Form().N1Edit->setText(enterDlg->Form().N1Edit->text() + QStringLiteral("0"));
+            return TEnterDlg::ModalResultCancel;
+        };
+        form->EnterBtnClick();
+        wizardRun = nullptr;
+    }
 
     void SaveDataFile()
     {

@@ -167,7 +167,7 @@ TEST_F(MainFormTest, TheTabKeyVisitsEveryCommandAndEachTableOnce)
     };
     const std::vector<Case> cases{
         {0, then({ui().Best1Btn, &form->Grid()})},
-        {2, then({ui().ChartPage->YSpin, ui().ChartPage->XSpin, ui().ChartPage->PakCombo})},
+        {2, then({ui().ChartPage->YSpin, ui().ChartPage->XSpin, ui().ChartPage->PakCombo, ui().ChartPage->ICGraph})},
         {3, then({&form->Grid2()})},
     };
     for (const Case& c : cases) {

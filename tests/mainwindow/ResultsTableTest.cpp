@@ -273,7 +273,7 @@ TEST_F(MainFormTest, TheTablesTextsAreReadableThroughAccessibility)
     const std::vector<Case> cases{
         {&form->Grid(), 0, 1, QStringLiteral("На верт"), QStringLiteral("1")},
         {&form->Grid(), 12, 12, QStringLiteral("2.4"), QStringLiteral("13")},
-        {&form->Grid2(), 1, 0, QStringLiteral("19.5"), QStringLiteral("  - Размер по оси X")},
+        {&form->Grid2(), 1, 0, QStringLiteral("Размер по оси X: 19.5"), QStringLiteral("  - Размер по оси X")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.grid->objectName().toStdString());
