@@ -319,6 +319,17 @@ void RoundDigits(TDecimalDigits& d, int count)
 
 // ---- Geometry.
 
+namespace {
+
+// Left of the legend's names: the sample line of a series and the space around it.
+constexpr int64_t LegendSampleRoom = 60;
+// A legend beside the plot area stands clear of the X axis's arrowhead, which
+// reaches 5 pixels beyond the plot area, and keeps this much off the frame.
+constexpr int64_t LegendGap = 15;
+constexpr int64_t LegendInset = 10;
+
+} // namespace
+
 long double TPlotGeometry::MapX(long double x) const
 {
     if (!XMapped)
@@ -335,6 +346,11 @@ long double TPlotGeometry::MapY(long double y) const
 
 TPlotGeometry TPnGraph::Geometry() const
 {
+    return Geometry(fontMetrics());
+}
+
+TPlotGeometry TPnGraph::Geometry(const QFontMetrics& metrics) const
+{
     TPlotGeometry g;
     g.W = width();
     g.H = height();
@@ -344,11 +360,28 @@ TPlotGeometry TPnGraph::Geometry() const
     g.R = g.W - g.GB - g.b;
     g.T = g.GB + g.b;
     g.B = g.H - g.GB - g.b;
+
+    // The legend, only when series 1 has a name: as wide as the longest name
+    // and its sample line, one name high per series.
+    if (seriesCount_ > 0 && !series_[1].Name.isEmpty()) {
+        int64_t w = 0;
+        for (int32_t i = 1; i <= seriesCount_; ++i)
+            w = std::max<int64_t>(w, metrics.horizontalAdvance(series_[static_cast<std::size_t>(i)].Name));
+        const int64_t boxWidth = w + LegendSampleRoom;
+        if (legendPlace_ == TLegendPlace::BesidePlot)
+            g.R = g.W - g.b - LegendInset - boxWidth - LegendGap;
+        const int64_t right = legendPlace_ == TLegendPlace::BesidePlot ? g.R + LegendGap + boxWidth : g.R;
+        g.LegendLeft = static_cast<long double>(right - boxWidth);
+        g.LegendRight = static_cast<long double>(right);
+        g.LegendTop = static_cast<long double>(g.T);
+        g.LegendBottom = static_cast<long double>(g.T + 10 + int64_t{seriesCount_} * metrics.height());
+    }
+
     g.MinX = MinX();
     g.MinY = MinY();
     const long double spanX = std::fabs(MaxX() - MinX());
     const long double spanY = std::fabs(MaxY() - MinY());
-    g.sx = static_cast<long double>(g.W - 2 * g.GB - 2 * g.b) / spanX;
+    g.sx = static_cast<long double>(g.R - g.L) / spanX;
     g.sy = static_cast<long double>(g.H - 2 * g.GB - 2 * g.b) / spanY;
     g.XMapped = std::isfinite(spanX) && spanX > 0 && std::isfinite(g.sx);
     g.YMapped = std::isfinite(spanY) && spanY > 0 && std::isfinite(g.sy);
@@ -488,6 +521,12 @@ void TPnGraph::SetGlobalLabel(const QString& value)
         RequestRepaint();
 }
 
+void TPnGraph::SetLegendPlace(TLegendPlace value)
+{
+    if (Changed(legendPlace_, value))
+        RequestRepaint();
+}
+
 void TPnGraph::SetLabelX(const QString& value)
 {
     if (Changed(labelX_, String20(value)))
@@ -559,6 +598,7 @@ void TPnGraph::CopyChartFrom(const TPnGraph& other)
     drawGrid_ = other.drawGrid_;
     gridColor_ = other.gridColor_;
     globalLabel_ = other.globalLabel_;
+    legendPlace_ = other.legendPlace_;
     series_ = other.series_;
     seriesCount_ = other.seriesCount_;
     RequestRepaint();
@@ -639,7 +679,8 @@ void TPnGraph::Paint(QPainter& painter)
     // 2. The panel: face, bevels, (empty) caption.
     PaintPanel(painter);
 
-    const TPlotGeometry g = Geometry();
+    // Measured as the painter's device measures the font, which the texts below are written in.
+    const TPlotGeometry g = Geometry(QFontMetrics(font(), painter.device()));
     const long double L = static_cast<long double>(g.L);
     const long double R = static_cast<long double>(g.R);
     const long double T = static_cast<long double>(g.T);
@@ -718,15 +759,11 @@ void TPnGraph::Paint(QPainter& painter)
 
     // 10. Legend, only when series 1 has a name.
     if (!series_[1].Name.isEmpty()) {
-        long double w = 0;
-        for (int32_t i = 1; i <= seriesCount_; ++i)
-            w = std::max<long double>(w, canvas.TextWidth(series_[static_cast<std::size_t>(i)].Name));
-        const long double h = canvas.TextHeight(series_[1].Name);
-        canvas.FillRect(R - w - 60, T, R, T + 10 + seriesCount_ * h);
+        canvas.FillRect(g.LegendLeft, g.LegendTop, g.LegendRight, g.LegendBottom);
         for (int32_t i = 1; i <= seriesCount_; ++i) {
             const TSeriesEntry& entry = series_[static_cast<std::size_t>(i)];
             const int hi = canvas.TextHeight(entry.Name);
-            const long double x = R - w;
+            const long double x = g.LegendLeft + static_cast<long double>(LegendSampleRoom);
             const long double y = T + static_cast<long double>(i - 1) * hi;
             canvas.TextOut(x, y, entry.Name);
             canvas.SetPen(entry.PenColor, entry.PenWidth, entry.PenStyle);

@@ -18,6 +18,7 @@
 
 #include "Panel.h"
 
+class QFontMetrics;
 class QPainter;
 
 // The short text type of the control's names: at most 40 characters (despite
@@ -28,6 +29,11 @@ QString String20(const QString& text);
 constexpr int32_t GraphSeriesCapacity = 10;
 // A tick label shows at most this many characters.
 constexpr int TickLabelLength = 20;
+
+// Where the legend stands: over the top right corner of the plot area, as the
+// screen shows it, or beside the plot area in room kept free for it, where no
+// line or point of a series can reach it (paper has no window to resize).
+enum class TLegendPlace { OverPlot, BesidePlot };
 
 struct TSeriesEntry {
     QString Name;           // String20
@@ -56,6 +62,9 @@ struct TPlotGeometry {
     // cannot be mapped, and Paint leaves out what needs them.
     bool XMapped = false, YMapped = false;
     long double X0 = 0, Y0 = 0; // axis positions, clamped to the plot area
+    // The box the legend fills, its right and bottom edges left out; all 0
+    // when no legend is drawn.
+    long double LegendLeft = 0, LegendTop = 0, LegendRight = 0, LegendBottom = 0;
 
     // N((x - MinX) * sx) + L and B - N((y - MinY) * sy), N rounding a half to the
     // even neighbour; integral values, or NaN for a value that cannot be mapped.
@@ -113,6 +122,8 @@ public:
     void SetGridColor(const QColor& value);
     QString GlobalLabel() const { return globalLabel_; }
     void SetGlobalLabel(const QString& value);
+    TLegendPlace LegendPlace() const { return legendPlace_; }
+    void SetLegendPlace(TLegendPlace value);
 
     // ---- Series table.
     int32_t SeriesCount() const { return seriesCount_; }
@@ -137,7 +148,10 @@ public:
     void CopyChartFrom(const TPnGraph& other);
 
     // ---- Drawing.
+    // At the control's font as the control's own device measures it, and as a
+    // painter whose font measures so draws it (paper measures on its own).
     TPlotGeometry Geometry() const;
+    TPlotGeometry Geometry(const QFontMetrics& metrics) const;
     // The values at which the next paint puts the X ticks (MinX, MinX + StepX, ...
     // while below MaxX) and the Y ticks (from MinY + StepY while below MaxY). Empty
     // when the axis cannot be mapped, the step is not positive or the range would
@@ -170,6 +184,7 @@ private:
     bool drawGrid_ = false;
     QColor gridColor_{128, 128, 128};
     QString globalLabel_;
+    TLegendPlace legendPlace_ = TLegendPlace::OverPlot;
 
     std::array<TSeriesEntry, GraphSeriesCapacity + 1> series_{}; // [1..10]
     int32_t seriesCount_ = 0;

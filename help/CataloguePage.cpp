@@ -7,6 +7,7 @@
 
 #include "design/Maindef.h"
 #include "design/NumberText.h"
+#include "design/WizardSteps.h"
 
 namespace {
 
@@ -39,6 +40,12 @@ QString Section(const char* anchor, const QString& title, const QString& text)
     return QStringLiteral("<h2><a name=\"%1\">%2</a></h2>\n<p>%3</p>\n").arg(QLatin1String(anchor), title, text);
 }
 
+// "шаге 3 «Данные ИС»": the wizard's page of that index as its step indicator names it.
+QString Step(int page)
+{
+    return QStringLiteral("шаге ") + QString::fromStdString(WizardStepMention(page));
+}
+
 QString Packages()
 {
     QString rows;
@@ -46,8 +53,9 @@ QString Packages()
         rows += Row({Name(row.Name), QString::number(row.Pins), Number(row.SizeX), Number(row.SizeY),
                      Number(row.PitchX), Number(row.PitchY), Number(row.Mass), Number(row.MarginX)});
     return Section("packages", QStringLiteral("Корпуса ИС"),
-                   QStringLiteral("Для страницы «Данные блоков 1» и краевого поля X1 (X2) страницы «Данные блоков 2». "
-                                  "Шаги установки зависят от числа задействованных выводов.")) +
+                   QStringLiteral("Для полей на %1 и краевого поля X1 (X2) на %2. "
+                                  "Шаги установки зависят от числа задействованных выводов.")
+                       .arg(Step(2), Step(3))) +
            Table({QStringLiteral("Корпус"), QStringLiteral("Выводов"), QStringLiteral("lx, мм"), QStringLiteral("ly, мм"),
                   QStringLiteral("tx, мм"), QStringLiteral("ty, мм"), QStringLiteral("Мис, г"), QStringLiteral("X1, мм")},
                  rows);
@@ -61,7 +69,7 @@ QString Connectors()
         rows += Row({Name(row.Name), Number(row.Mass), Number(row.Length), Number(row.Height), Number(row.Width)});
     }
     return Section("connectors", QStringLiteral("Соединители"),
-                   QStringLiteral("Группа «Соединитель» страницы «Данные блоков 2»; ширина — это краевое поле Y1.")) +
+                   QStringLiteral("Группа «Соединитель» на %1; ширина — это краевое поле Y1.").arg(Step(3))) +
            Table({QStringLiteral("Тип"), QStringLiteral("Масса, г"), QStringLiteral("Длина, мм"),
                   QStringLiteral("Высота, мм"), QStringLiteral("Ширина, мм")},
                  rows);
@@ -75,7 +83,7 @@ QString ControlElements()
         rows += Row({Name(row.Name), Number(row.Mass), Number(row.Height), Number(row.Width)});
     }
     return Section("controls", QStringLiteral("Элементы контроля"),
-                   QStringLiteral("Группа «Элемент контроля» страницы «Данные блоков 2»; ширина — это краевое поле Y2.")) +
+                   QStringLiteral("Группа «Элемент контроля» на %1; ширина — это краевое поле Y2.").arg(Step(3))) +
            Table({QStringLiteral("Тип"), QStringLiteral("Масса, г"), QStringLiteral("Высота, мм"),
                   QStringLiteral("Ширина, мм")},
                  rows);

@@ -26,6 +26,8 @@ constexpr std::array kTopics{
     THelpTopic{HelpTopic::kFormulaVolume, "formulas.html", "volume"},
     THelpTopic{HelpTopic::kFormulaFailureIntensity, "formulas.html", "failure"},
     THelpTopic{HelpTopic::kFormulaQuality, "formulas.html", "quality"},
+    THelpTopic{HelpTopic::kReportStudent, "report.html", "student"},
+    THelpTopic{HelpTopic::kReportPreview, "report.html", "preview"},
 };
 
 } // namespace

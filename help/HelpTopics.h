@@ -36,6 +36,10 @@ inline constexpr char kFormulaVolume[] = "IDH_FORMULA_VOLUME";
 inline constexpr char kFormulaFailureIntensity[] = "IDH_FORMULA_FAILURE";
 inline constexpr char kFormulaQuality[] = "IDH_FORMULA_QUALITY";
 
+// The report's windows: the dialog of name and group, and the print preview.
+inline constexpr char kReportStudent[] = "IDH_REPORT_STUDENT";
+inline constexpr char kReportPreview[] = "IDH_REPORT_PREVIEW";
+
 } // namespace HelpTopic
 
 struct THelpTopic {

@@ -1,14 +1,20 @@
 #include "HelpWindow.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QToolButton>
@@ -17,6 +23,7 @@
 
 #include "HelpBrowser.h"
 #include "HelpCaret.h"
+#include "HelpSearch.h"
 #include "HelpStyle.h"
 #include "HelpTopics.h"
 #include "platform/Captions.h"
@@ -25,8 +32,13 @@ namespace {
 
 const QSize kFirstSize(720, 600);
 const QString kTitle = QStringLiteral("Справка");
-// Room left for the window manager's frame at the screen's edges.
+// Room left for the window manager's frame at the screen's edges and between
+// the help and the window it stands beside.
 constexpr int kScreenMargin = 24;
+// Narrower than this the pages' tables no longer read well.
+constexpr int kLeastWidth = 380;
+// Rows of search results seen at once; more scroll.
+constexpr int kResultRows = 6;
 
 QString StyleSheet()
 {
@@ -63,6 +75,20 @@ QWindow* ShownModalWindow()
     return modal != nullptr && modal->isVisible() ? modal : nullptr;
 }
 
+bool AskSystemPrinter(QWidget* parent, QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Печать справки"));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QLabel* BuddyLabel(const QString& text, QWidget* buddy, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
 } // namespace
 
 // A dialog of the program rather than a window of its own: the window manager
@@ -76,15 +102,18 @@ THelpWindow::THelpWindow(QWidget* parent)
     setWindowTitle(kTitle);
     // The help never keeps the program running once its main window has closed.
     setAttribute(Qt::WA_QuitOnClose, false);
+    askPrinter_ = AskSystemPrinter;
     BuildControls();
     ConnectControls();
     resize(kFirstSize);
 }
 
-QToolButton* THelpWindow::AddButton(const QString& text, const QString& hint, const QKeySequence& key)
+QToolButton* THelpWindow::AddButton(const QString& text, const QString& hint, const QKeySequence& key,
+                                    const QString& label)
 {
     auto* button = new QToolButton(this);
-    button->setText(text);
+    // Before the shortcut: a button's text sets its shortcut to the text's mnemonic.
+    button->setText(label.isEmpty() ? text : label);
     button->setAccessibleName(WithoutMnemonic(text));
     const QString keyText = key.toString(QKeySequence::NativeText);
     const QString tip = keyText.isEmpty() ? hint : hint + QStringLiteral(" (") + keyText + QLatin1Char(')');
@@ -97,36 +126,39 @@ QToolButton* THelpWindow::AddButton(const QString& text, const QString& hint, co
 }
 
 // The order of creation is the tab order: the commands from left to right, the
-// find field with its buttons, then the page.
+// find field with its buttons, the search across the pages with its results,
+// then the page. Back and forward show their arrows only and the text size
+// «A+» and «A−», so that the window still fits beside the wizard on a small
+// screen; their names are read out.
 void THelpWindow::BuildControls()
 {
     contentsButton_ = AddButton(QStringLiteral("Содержание"), QStringLiteral("Список разделов справки"),
                                 QKeySequence(Qt::ALT | Qt::Key_Home));
     backButton_ = AddButton(QStringLiteral("Назад"), QStringLiteral("К предыдущей странице"), QKeySequence::Back);
     backButton_->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    backButton_->setToolButtonStyle(Qt::ToolButtonIconOnly);
     forwardButton_ = AddButton(QStringLiteral("Вперёд"), QStringLiteral("К следующей странице"), QKeySequence::Forward);
     forwardButton_->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
-    largerButton_ = AddButton(QStringLiteral("Крупнее"), QStringLiteral("Крупнее текст"), QKeySequence::ZoomIn);
-    smallerButton_ = AddButton(QStringLiteral("Мельче"), QStringLiteral("Мельче текст"), QKeySequence::ZoomOut);
+    forwardButton_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    largerButton_ = AddButton(QStringLiteral("Крупнее"), QStringLiteral("Увеличить текст"), QKeySequence::ZoomIn,
+                              QStringLiteral("A+"));
+    smallerButton_ = AddButton(QStringLiteral("Мельче"), QStringLiteral("Уменьшить текст"), QKeySequence::ZoomOut,
+                               QStringLiteral("A−"));
     copyButton_ = AddButton(QStringLiteral("Копировать"), QStringLiteral("Копировать выделенный текст (Ctrl+C)"),
                             QKeySequence());
     copyButton_->setEnabled(false);
+    printButton_ = AddButton(QStringLiteral("Печать..."), QStringLiteral("Напечатать показанную страницу"),
+                             QKeySequence::Print);
+    auto* commands = new QHBoxLayout;
+    for (QToolButton* command :
+         {contentsButton_, backButton_, forwardButton_, largerButton_, smallerButton_, copyButton_, printButton_})
+        commands->addWidget(command);
+    commands->addStretch();
 
-    auto* findLabel = new QLabel(QStringLiteral("Найти:"), this);
-    findField_ = new QLineEdit(this);
-    findField_->setObjectName(QStringLiteral("FindField"));
-    findField_->setAccessibleName(QStringLiteral("Найти на странице"));
-    const QString findHint = QStringLiteral("Текст для поиска на странице (Ctrl+F); Enter — следующее совпадение");
-    findField_->setToolTip(findHint);
-    findField_->setAccessibleDescription(findHint);
-    findField_->setClearButtonEnabled(true);
-    findLabel->setBuddy(findField_);
-    findPreviousButton_ = AddButton(QStringLiteral("Предыдущее"), QStringLiteral("Предыдущее совпадение"),
-                                    QKeySequence::FindPrevious);
-    findNextButton_ = AddButton(QStringLiteral("Следующее"), QStringLiteral("Следующее совпадение"),
-                                QKeySequence::FindNext);
-    findResult_ = new QLabel(this);
-    findResult_->setAccessibleName(QStringLiteral("Результат поиска"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(commands);
+    BuildFinding(*layout);
+    BuildSearching(*layout);
 
     browser_ = new THelpBrowser(this);
     browser_->setObjectName(QStringLiteral("HelpPage"));
@@ -135,22 +167,68 @@ void THelpWindow::BuildControls()
     browser_->document()->setDefaultStyleSheet(StyleSheetOnPalette(StyleSheet(), palette.color(QPalette::Base),
                                                                    palette.color(QPalette::Text),
                                                                    palette.color(QPalette::Link)));
+    layout->addWidget(browser_, 1);
+}
 
-    auto* commands = new QHBoxLayout;
-    for (QToolButton* command :
-         {contentsButton_, backButton_, forwardButton_, largerButton_, smallerButton_, copyButton_})
-        commands->addWidget(command);
-    commands->addStretch();
+void THelpWindow::BuildFinding(QVBoxLayout& layout)
+{
+    findField_ = new QLineEdit(this);
+    findField_->setObjectName(QStringLiteral("FindField"));
+    findField_->setAccessibleName(QStringLiteral("Найти на странице"));
+    const QString findHint = QStringLiteral("Текст для поиска на странице (Ctrl+F); Enter — следующее совпадение");
+    findField_->setToolTip(findHint);
+    findField_->setAccessibleDescription(findHint);
+    findField_->setClearButtonEnabled(true);
+    QLabel* findLabel = BuddyLabel(QStringLiteral("На странице:"), findField_, this);
+    findPreviousButton_ = AddButton(QStringLiteral("Предыдущее"), QStringLiteral("Предыдущее совпадение"),
+                                    QKeySequence::FindPrevious);
+    findPreviousButton_->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+    findPreviousButton_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    findNextButton_ = AddButton(QStringLiteral("Следующее"), QStringLiteral("Следующее совпадение"),
+                                QKeySequence::FindNext);
+    findNextButton_->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+    findNextButton_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    findResult_ = new QLabel(this);
+    findResult_->setAccessibleName(QStringLiteral("Результат поиска"));
+
     auto* finding = new QHBoxLayout;
     finding->addWidget(findLabel);
     finding->addWidget(findField_, 1);
     finding->addWidget(findPreviousButton_);
     finding->addWidget(findNextButton_);
     finding->addWidget(findResult_);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(commands);
-    layout->addLayout(finding);
-    layout->addWidget(browser_, 1);
+    layout.addLayout(finding);
+}
+
+void THelpWindow::BuildSearching(QVBoxLayout& layout)
+{
+    searchField_ = new QLineEdit(this);
+    searchField_->setObjectName(QStringLiteral("SearchField"));
+    searchField_->setAccessibleName(QStringLiteral("Искать во всех разделах"));
+    const QString searchHint =
+        QStringLiteral("Слова для поиска во всех разделах справки (Ctrl+Shift+F); Enter — список разделов");
+    searchField_->setToolTip(searchHint);
+    searchField_->setAccessibleDescription(searchHint);
+    searchField_->setClearButtonEnabled(true);
+    QLabel* searchLabel = BuddyLabel(QStringLiteral("Во всех разделах:"), searchField_, this);
+    searchButton_ = AddButton(QStringLiteral("Искать"), QStringLiteral("Найти разделы, в которых есть все эти слова"),
+                              QKeySequence());
+    searchResult_ = new QLabel(this);
+    searchResult_->setAccessibleName(QStringLiteral("Результат поиска во всех разделах"));
+    searchResults_ = new QListWidget(this);
+    searchResults_->setObjectName(QStringLiteral("SearchResults"));
+    searchResults_->setAccessibleName(QStringLiteral("Найденные разделы"));
+    searchResults_->setToolTip(QStringLiteral("Enter или двойной щелчок открывает раздел"));
+    searchResults_->setMaximumHeight(searchResults_->fontMetrics().height() * (kResultRows + 1));
+    searchResults_->hide();
+
+    auto* searching = new QHBoxLayout;
+    searching->addWidget(searchLabel);
+    searching->addWidget(searchField_, 1);
+    searching->addWidget(searchButton_);
+    searching->addWidget(searchResult_);
+    layout.addLayout(searching);
+    layout.addWidget(searchResults_);
 }
 
 void THelpWindow::ConnectControls()
@@ -177,9 +255,17 @@ void THelpWindow::ConnectControls()
     connect(findField_, &QLineEdit::returnPressed, this, &THelpWindow::FindNext);
     connect(findNextButton_, &QToolButton::clicked, this, &THelpWindow::FindNext);
     connect(findPreviousButton_, &QToolButton::clicked, this, &THelpWindow::FindPrevious);
-    // Esc leaves the find field for the page; on the page it closes the help.
+    connect(searchField_, &QLineEdit::returnPressed, this, &THelpWindow::SearchAllPages);
+    connect(searchButton_, &QToolButton::clicked, this, &THelpWindow::SearchAllPages);
+    connect(searchResults_, &QListWidget::itemActivated, this, &THelpWindow::OpenSearchResult);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), this), &QShortcut::activated, this, [this] {
+        searchField_->setFocus(Qt::ShortcutFocusReason);
+        searchField_->selectAll();
+    });
+    connect(printButton_, &QToolButton::clicked, this, &THelpWindow::PrintPage);
+    // Esc leaves a search field or the results for the page; on the page it closes the help.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] {
-        if (findField_->hasFocus())
+        if (findField_->hasFocus() || searchField_->hasFocus() || searchResults_->hasFocus())
             browser_->setFocus();
         else
             close();
@@ -205,18 +291,28 @@ void THelpWindow::ShowPage(const QUrl& url, QWidget* caller)
     activateWindow();
 }
 
-// At the right edge of the caller's screen, where it leaves most of the
-// wizard and of the table in view; later the window stays where the student
-// puts it.
+// Beside the caller's window, on the side of the screen with more room, as
+// wide as that room allows; where neither side has room enough, at the screen's
+// edge on the freer side, covering as little as it can. Later the window stays
+// where the student puts it.
 void THelpWindow::PlaceForFirstShowing(QWidget* caller)
 {
     placed_ = true;
     const QScreen* shown = caller != nullptr ? caller->screen() : QGuiApplication::primaryScreen();
     if (shown == nullptr)
         return;
-    const QRect free = shown->availableGeometry();
-    resize(kFirstSize.boundedTo(free.size() - QSize(2 * kScreenMargin, 2 * kScreenMargin)));
-    move(free.right() - width() - kScreenMargin, free.top() + kScreenMargin);
+    const QRect free = shown->availableGeometry().adjusted(kScreenMargin, kScreenMargin, -kScreenMargin, -kScreenMargin);
+    const QRect beside = caller != nullptr ? caller->window()->frameGeometry() : QRect(free.center(), QSize(0, 0));
+    const int leftRoom = beside.left() - kScreenMargin - free.left();
+    const int rightRoom = free.right() - beside.right() - kScreenMargin;
+    const bool onTheRight = rightRoom >= leftRoom;
+    const int room = std::max(leftRoom, rightRoom);
+    const int width = std::min(std::clamp(room, kLeastWidth, kFirstSize.width()), free.width());
+    const int height = std::min(kFirstSize.height(), free.height());
+    const int x = onTheRight ? beside.right() + 1 + kScreenMargin : beside.left() - kScreenMargin - width;
+    const int y = beside.isEmpty() ? free.top() : beside.top();
+    resize(width, height);
+    move(std::clamp(x, free.left(), free.right() + 1 - width), std::clamp(y, free.top(), free.bottom() + 1 - height));
 }
 
 QUrl THelpWindow::Source() const
@@ -251,6 +347,9 @@ bool THelpWindow::Find(bool backward, bool fromSelectionStart)
     const QString text = findField_->text();
     if (text.isEmpty()) {
         findResult_->clear();
+        QTextCursor none = browser_->textCursor();
+        none.clearSelection();
+        browser_->setTextCursor(none);
         return false;
     }
     const QTextDocument::FindFlags flags = backward ? QTextDocument::FindBackward : QTextDocument::FindFlags();
@@ -268,6 +367,12 @@ bool THelpWindow::Find(bool backward, bool fromSelectionStart)
     if (!found.isNull()) {
         browser_->setTextCursor(found);
         browser_->ensureCursorVisible();
+    } else {
+        // The last match no longer matches what is typed: it loses its
+        // highlight, and the search goes on from where it stood.
+        QTextCursor stay = browser_->textCursor();
+        stay.setPosition(stay.selectionStart());
+        browser_->setTextCursor(stay);
     }
     ShowFindResult(!found.isNull());
     return !found.isNull();
@@ -276,6 +381,62 @@ bool THelpWindow::Find(bool backward, bool fromSelectionStart)
 void THelpWindow::ShowFindResult(bool found)
 {
     findResult_->setText(found ? QString() : QStringLiteral("Не найдено"));
+}
+
+void THelpWindow::SearchAllPages()
+{
+    const QList<THelpSection> found = FindInAllPages(searchField_->text());
+    searchResults_->clear();
+    for (const THelpSection& section : found) {
+        const QString text = section.title == section.pageTitle
+                                 ? section.title
+                                 : section.pageTitle + QStringLiteral(" — ") + section.title;
+        auto* item = new QListWidgetItem(text, searchResults_);
+        item->setData(Qt::UserRole, section.Url());
+    }
+    searchResults_->setVisible(!found.isEmpty());
+    if (searchField_->text().trimmed().isEmpty())
+        searchResult_->clear();
+    else if (found.isEmpty())
+        searchResult_->setText(QStringLiteral("Не найдено"));
+    else
+        searchResult_->setText(QStringLiteral("Разделов: %1").arg(found.size()));
+    if (!found.isEmpty())
+        searchResults_->setCurrentRow(0);
+}
+
+void THelpWindow::OpenSearchResult(QListWidgetItem* item)
+{
+    if (item == nullptr)
+        return;
+    const QUrl url = item->data(Qt::UserRole).toUrl();
+    browser_->setSource(url);
+    browser_->scrollToAnchor(url.fragment());
+    // The first word, highlighted from the section's heading on.
+    const QStringList words = searchField_->text().simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.isEmpty())
+        return;
+    findField_->setText(words.first());
+    QTextCursor from(browser_->document());
+    for (QTextBlock block = browser_->document()->begin(); block.isValid(); block = block.next()) {
+        bool opens = false;
+        for (auto fragment = block.begin(); !fragment.atEnd() && !opens; ++fragment)
+            opens = fragment.fragment().charFormat().anchorNames().contains(url.fragment());
+        if (opens) {
+            from.setPosition(block.position());
+            break;
+        }
+    }
+    browser_->setTextCursor(from);
+    Find(false, false);
+}
+
+void THelpWindow::PrintPage()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(windowTitle());
+    if (askPrinter_(this, printer))
+        browser_->document()->print(&printer);
 }
 
 void THelpWindow::PageChanged()

@@ -5,13 +5,19 @@
 #pragma once
 
 #include <QPointer>
+
+#include <functional>
 #include <QUrl>
 #include <QWidget>
 #include <QWindow>
 
 class QLabel;
 class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPrinter;
 class QToolButton;
+class QVBoxLayout;
 
 class THelpBrowser;
 
@@ -38,14 +44,32 @@ public:
     bool FindNext();
     bool FindPrevious();
 
+    // Search across all pages: the list of the sections holding the words.
+    QLineEdit& SearchField() { return *searchField_; }
+    QListWidget& SearchResults() { return *searchResults_; }
+    void SearchAllPages();
+    // Opens a listed section with the first of the words found on it.
+    void OpenSearchResult(QListWidgetItem* item);
+
+    // «Печать...»: the shown page to the printer the dialog asks for. The
+    // dialog is the system's unless a test puts its own in its place; it
+    // returns false when the student cancels.
+    using TAskPrinter = std::function<bool(QWidget* parent, QPrinter& printer)>;
+    void SetPrinterDialog(TAskPrinter ask) { askPrinter_ = std::move(ask); }
+    void PrintPage();
+
 protected:
     bool event(QEvent* event) override;
 
 private:
     void BuildControls();
     void ConnectControls();
-    QToolButton* AddButton(const QString& text, const QString& hint, const QKeySequence& key);
+    // text: the button's name; label: what it shows when that is shorter.
+    QToolButton* AddButton(const QString& text, const QString& hint, const QKeySequence& key,
+                           const QString& label = {});
     void FocusFindField();
+    void BuildFinding(QVBoxLayout& layout);
+    void BuildSearching(QVBoxLayout& layout);
     bool Find(bool backward, bool fromSelectionStart);
     void FindAsTyped();
     void ShowFindResult(bool found);
@@ -61,10 +85,16 @@ private:
     QToolButton* largerButton_ = nullptr;
     QToolButton* smallerButton_ = nullptr;
     QToolButton* copyButton_ = nullptr;
+    QToolButton* printButton_ = nullptr;
     QLineEdit* findField_ = nullptr;
     QToolButton* findNextButton_ = nullptr;
     QToolButton* findPreviousButton_ = nullptr;
     QLabel* findResult_ = nullptr;
+    QLineEdit* searchField_ = nullptr;
+    QToolButton* searchButton_ = nullptr;
+    QLabel* searchResult_ = nullptr;
+    QListWidget* searchResults_ = nullptr;
+    TAskPrinter askPrinter_;
     // The main window of the window that asked last, and the window the help
     // stands beside now.
     QPointer<QWindow> home_;

@@ -10,8 +10,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QShortcut>
+#include <QSpinBox>
 #include <QStyle>
 #include <QTabBar>
+#include <QVBoxLayout>
 
 #include "explanations/CalculationBoard.h"
 #include "wizard/Enter2.h"
@@ -246,10 +248,33 @@ TStringGrid& TMainForm::Grid2()
 {
     if (grid2_ == nullptr) {
         grid2_ = new TStringGrid(ui.ReferencePage);
-        setTabOrder(ui.ChartPage->ICGraph, grid2_);
+        QWidget* before = chartPage_ != nullptr ? chartPage_->ICGraph
+                          : grid_ != nullptr    ? static_cast<QWidget*>(grid_)
+                                                : ui.Best1Btn;
+        setTabOrder(before, grid2_);
         SetUpReferenceGrid();
     }
     return *grid2_;
+}
+
+TChartPage& TMainForm::ChartPage()
+{
+    if (chartPage_ == nullptr) {
+        chartPage_ = new TChartPage(ui.ChartTab);
+        auto* fill = new QVBoxLayout(ui.ChartTab);
+        fill->setContentsMargins(0, 0, 0, 0);
+        fill->addWidget(chartPage_);
+        chartPage_->show();
+        // Its inputs follow the results page's stops and come before the
+        // reference table's, whichever of the three was made first.
+        QWidget* before = grid_ != nullptr ? static_cast<QWidget*>(grid_) : ui.Best1Btn;
+        for (QWidget* input : std::initializer_list<QWidget*>{chartPage_->YSpin, chartPage_->XSpin, chartPage_->PakCombo, chartPage_->ICGraph}) {
+            setTabOrder(before, input);
+            before = input;
+        }
+        connect(chartPage_, &TChartPage::PakComboChanged, this, &TMainForm::PakComboChange);
+    }
+    return *chartPage_;
 }
 
 void TMainForm::SetUpResultsGrid()
@@ -307,7 +332,6 @@ void TMainForm::ConnectHandlers()
     connect(ui.HelpAction, &QAction::triggered, this, &TMainForm::HelpKeyPress);
     connect(ui.Best1Btn, &QPushButton::clicked, this, &TMainForm::Best1BtnClick);
     connect(ui.Notebook, &QTabWidget::currentChanged, this, &TMainForm::NotebookChange);
-    connect(ui.ChartPage, &TChartPage::PakComboChanged, this, &TMainForm::PakComboChange);
 }
 
 void TMainForm::AttachWindows(TEnterDlg& enterDlg, TCalcBoard& calcBoard)
@@ -424,7 +448,7 @@ void TMainForm::BuildTables()
     ui.Best1Btn->setEnabled(true);
     ui.Notebook->setCurrentIndex(ResultsPageIndex);
     Grid().setFocus();
-    ui.ChartPage->ShowResultControls();
+    ChartPage().ShowResultControls();
     ArrangeGrids();
     RefreshChart();
     ui.GridPanel->SetCaption(QString());
@@ -509,12 +533,14 @@ void TMainForm::DaleeBtnClick()
 
 void TMainForm::ReportBtnClick()
 {
-    if (report_.Run(*ui.ChartPage, ShownTables()))
+    if (report_.Run(ChartPage(), ShownTables()))
         work_.ResultsSaved();
 }
 
 void TMainForm::NotebookChange()
 {
+    if (ui.Notebook->currentWidget() == ui.ChartTab)
+        ChartPage();
     CloseDerivation();
     // The panels of a page not shown keep their old size; the page now shown has
     // its real one.
@@ -583,7 +609,7 @@ void TMainForm::HelpKeyPress()
 {
     const QWidget* page = ui.Notebook->currentWidget();
     const char* topic = page == ui.SketchPage      ? HelpTopic::kSketchTab
-                        : page == ui.ChartPage     ? HelpTopic::kChartTab
+                        : page == ui.ChartTab      ? HelpTopic::kChartTab
                         : page == ui.ReferencePage ? HelpTopic::kReferenceTab
                                                    : HelpTopic::kResultsTab;
     platform_.help.ShowTopic(this, QString::fromLatin1(topic));
@@ -592,7 +618,7 @@ void TMainForm::HelpKeyPress()
 void TMainForm::RefreshChart()
 {
     ArrangeGrids();
-    ui.ChartPage->RefreshChart(ResultsReady);
+    ChartPage().RefreshChart(ResultsReady);
 }
 
 std::string TMainForm::ResultCellText(int column, int row) const

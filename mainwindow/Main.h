@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "chart/ChartPage.h"
 #include "datafile/AssignmentRecord.h"
 #include "platform/Platform.h"
 #include "report/ReportCommand.h"
@@ -51,6 +52,10 @@ public:
     // when first reached rather than with the window.
     TStringGrid& Grid();
     TStringGrid& Grid2();
+    // The page "График", which fills the notebook's tab ChartTab. It shows
+    // nothing but its frame until the first results, so it is made when first
+    // reached as well: when its tab is turned to or results are shown.
+    TChartPage& ChartPage();
 
     // Pointer position at the last movement over the results grid, in the grid's
     // own pixels: a double-click is resolved against it.
@@ -142,6 +147,7 @@ private:
     Platform& platform_;
     TStringGrid* grid_ = nullptr;
     TStringGrid* grid2_ = nullptr;
+    TChartPage* chartPage_ = nullptr;
     TEnterDlg* enterDlg_ = nullptr;
     TCalcBoard* calcBoard_ = nullptr;
     std::function<int(int firstPage)> runWizard_;

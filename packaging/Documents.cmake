@@ -1,7 +1,6 @@
-# The documents a Debian package carries beside the program: the licence in
-# the machine-readable copyright format, the changelog, and the manual pages,
-# the last two compressed as Debian's policy asks (gzip -9n: no name or time
-# stamp, so that the same sources give the same package).
+# The manual pages, compressed as Debian's policy asks (gzip -9n: no name or
+# time stamp, so that the same sources give the same package), and the
+# escaping of text for the software-centre description.
 
 # Text that goes into an XML element or attribute.
 function(lr1_xml_escape text out)
@@ -26,45 +25,9 @@ function(lr1_gzip out)
   set(${out} ${results} PARENT_SCOPE)
 endfunction()
 
-# The copyright file: the holder and the permission notice are both read from
-# LICENSE, the one place they are written.
-function(lr1_install_copyright license destination)
-  file(READ ${license} text)
-  if(NOT text MATCHES "Copyright \\(c\\) ([^\n]+)\n\n(Permission .*)$")
-    message(FATAL_ERROR "${license}: no 'Copyright (c) ...' line followed by the permission notice")
-  endif()
-  set(LR1_COPYRIGHT "${CMAKE_MATCH_1}")
-  # A multi-line field: each line indented, an empty line written as " .".
-  string(STRIP "${CMAKE_MATCH_2}" notice)
-  string(REPLACE "\n\n" "\n.\n" notice "${notice}")
-  string(REPLACE "\n" "\n " notice "${notice}")
-  set(LR1_LICENSE_NOTICE " ${notice}")
-  set(LR1_COPYRIGHT_SOURCE "")
-  if(LR1_HOMEPAGE)
-    set(LR1_COPYRIGHT_SOURCE "\nSource: ${LR1_HOMEPAGE}")
-  endif()
-  configure_file(${CMAKE_CURRENT_SOURCE_DIR}/copyright.in ${CMAKE_CURRENT_BINARY_DIR}/copyright @ONLY)
-  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright DESTINATION ${destination})
-endfunction()
-
-# The changelog of a native package: one entry, for project(VERSION), dated
-# LR1_RELEASE_DATE like the software-centre description's release.
-function(lr1_install_changelog destination)
-  execute_process(COMMAND date -u -R -d "${LR1_RELEASE_DATE}"
-    OUTPUT_VARIABLE LR1_RELEASE_DATE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE
-    RESULT_VARIABLE failed)
-  if(failed)
-    message(FATAL_ERROR "LR1_RELEASE_DATE '${LR1_RELEASE_DATE}' is not a date")
-  endif()
-  configure_file(${CMAKE_CURRENT_SOURCE_DIR}/changelog.in ${CMAKE_CURRENT_BINARY_DIR}/changelog @ONLY)
-  lr1_gzip(compressed ${CMAKE_CURRENT_BINARY_DIR}/changelog)
-  add_custom_target(lr1_changelog ALL DEPENDS ${compressed})
-  install(FILES ${compressed} DESTINATION ${destination})
-endfunction()
-
 # Installs each page man/NAME.SECTION and its Russian man/ru/NAME.SECTION into
 # man/manSECTION and man/ru/manSECTION. The pages may name the version and
-# release date as @PROJECT_VERSION@ and @LR1_RELEASE_DATE@.
+# release date as @LR1_VERSION@ and @LR1_RELEASE_DATE@.
 function(lr1_install_man_pages)
   set(all)
   foreach(page IN LISTS ARGN)

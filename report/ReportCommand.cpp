@@ -6,7 +6,9 @@
 
 #include <utility>
 
+#include "help/HelpTopics.h"
 #include "ReportFile.h"
+#include "ReportHelp.h"
 #include "ReportLayout.h"
 #include "ReportPreview.h"
 #include "ReportSections.h"
@@ -48,6 +50,7 @@ bool TReportCommand::Run(const TChartPage& chartPage, const TShownTables& tables
     report.assignment = assignment_;
     StampShownResult(report);
     TReportPreview preview(Printer(), &window_);
+    OpenHelpOnF1(preview, platform_.help, HelpTopic::kReportPreview);
     QObject::connect(&preview, &TReportPreview::PaintRequested, &preview,
                      [&report](QPrinter* printer) { PaintReport(report, *printer); });
     QObject::connect(&preview, &TReportPreview::PrintRequested, &preview,

@@ -52,7 +52,7 @@ private:
 
     Platform& platform_;
     QWidget& window_;
-    QtReportDialogs qtDialogs_;
+    QtReportDialogs qtDialogs_{platform_.help};
     IReportDialogs* dialogs_ = &qtDialogs_;
     TWizardRecord inputs_;
     TReportAssignment assignment_;

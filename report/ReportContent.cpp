@@ -18,6 +18,9 @@ std::shared_ptr<TPnGraph> PaperChart(const TPnGraph& screen)
     auto paper = std::make_shared<TPnGraph>();
     paper->CopyChartFrom(screen);
     MarkPackagesForPaper(*paper);
+    // The screen's legend covers the top right corner of the plot, where the
+    // curves of the larger boards end; paper keeps it beside the plot.
+    paper->SetLegendPlace(TLegendPlace::BesidePlot);
     // No panel frame and a white face: paper shows the drawing only.
     paper->SetBevelOuter(TPanelBevel::None);
     paper->SetBevelInner(TPanelBevel::None);

@@ -19,10 +19,11 @@
 
 class TPnGraph;
 
-// What the program cannot know: both may stay empty.
+// What the program cannot know: each may stay empty.
 struct TStudent {
     QString name;
     QString group;
+    QString conclusions; // lines parted by '\n'
 };
 
 // The derivation of one computed column for the best variant.

@@ -2,7 +2,9 @@
 
 #include <QPrintDialog>
 
+#include "help/HelpTopics.h"
 #include "platform/QtTranslations.h"
+#include "ReportHelp.h"
 #include "ReportPreview.h"
 #include "StudentDlg.h"
 
@@ -10,6 +12,7 @@ bool QtReportDialogs::AskStudent(QWidget* parent, TStudent& student)
 {
     InstallQtTranslations();
     TStudentDlg dialog(student, parent);
+    OpenHelpOnF1(dialog, help_, HelpTopic::kReportStudent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     student = dialog.Student();

@@ -4,6 +4,7 @@
 
 #include "ReportContent.h"
 
+class IHelpViewer;
 class QPrinter;
 class QWidget;
 class TReportPreview;
@@ -20,9 +21,14 @@ public:
     virtual bool AskPrinter(QWidget* parent, QPrinter& printer) = 0;
 };
 
+// F1 in each window opens the help's section on it.
 class QtReportDialogs : public IReportDialogs {
 public:
+    explicit QtReportDialogs(IHelpViewer& help) : help_(help) {}
     bool AskStudent(QWidget* parent, TStudent& student) override;
     void ShowPreview(TReportPreview& preview) override;
     bool AskPrinter(QWidget* parent, QPrinter& printer) override;
+
+private:
+    IHelpViewer& help_;
 };

@@ -3,6 +3,8 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 
+#include <algorithm>
+
 #include "ReportSections.h"
 
 namespace {
@@ -10,39 +12,65 @@ namespace {
 // Tenths of a millimetre per inch.
 constexpr qreal UnitsPerInch = 254;
 
-// The height from block i to the first block after it that need not keep with
-// the next: what must fit for block i to stand on this page.
-qreal ChainHeight(const std::vector<TReportBlock>& blocks, size_t i)
+// Whether a page that began with block start may end before block next.
+bool MayBreakBefore(const TReportLayout& layout, int next, int start)
 {
-    qreal height = blocks[i].height;
-    while (blocks[i].keepWithNext && i + 1 < blocks.size()) {
-        ++i;
-        height += blocks[i].gapBefore + blocks[i].height;
+    if (layout.blocks[static_cast<size_t>(next - 1)].keepWithNext)
+        return false;
+    for (const TReportRun& run : layout.runs) {
+        if (run.first < next && next <= run.last &&
+            (next - std::max(run.first, start) < MinLinesAtBreak || run.last + 1 - next < MinLinesAtBreak))
+            return false;
     }
-    return height;
+    return true;
 }
 
-std::vector<std::vector<TPlacedBlock>> Paginate(const std::vector<TReportBlock>& blocks)
+// Each page is filled as far as it holds, then ends at the last place before
+// that a break is allowed; where none is (a run taller than a page), it ends
+// where it is full.
+std::vector<std::vector<TPlacedBlock>> Paginate(const TReportLayout& layout)
 {
-    std::vector<std::vector<TPlacedBlock>> pages(1);
-    qreal y = 0;
-    for (size_t i = 0; i < blocks.size(); ++i) {
-        const TReportBlock& block = blocks[i];
-        qreal gap = pages.back().empty() ? 0 : block.gapBefore;
-        if (!pages.back().empty() && y + gap + ChainHeight(blocks, i) > ReportBodyHeight) {
-            pages.emplace_back();
-            y = 0;
-            gap = 0;
-            // A table going on to a new page repeats its heading row there.
-            if (block.repeatedHeading >= 0) {
-                pages.back().push_back({block.repeatedHeading, 0});
-                y = blocks[static_cast<size_t>(block.repeatedHeading)].height;
-            }
+    const std::vector<TReportBlock>& blocks = layout.blocks;
+    const int count = static_cast<int>(blocks.size());
+    std::vector<std::vector<TPlacedBlock>> pages;
+    int start = 0;
+    while (start < count) {
+        // A table going on from the page before repeats its heading row here.
+        const int heading = start > 0 ? blocks[static_cast<size_t>(start)].repeatedHeading : -1;
+        const qreal headingHeight = heading >= 0 ? blocks[static_cast<size_t>(heading)].height : 0;
+        qreal y = headingHeight;
+        int end = start;
+        for (; end < count; ++end) {
+            const TReportBlock& block = blocks[static_cast<size_t>(end)];
+            const qreal gap = end == start ? 0 : block.gapBefore;
+            if (end > start && y + gap + block.height > ReportBodyHeight)
+                break;
+            y += gap + block.height;
         }
-        y += gap;
-        pages.back().push_back({static_cast<int>(i), y});
-        y += block.height;
+        if (end < count) {
+            int cut = end;
+            while (cut > start + 1 && !MayBreakBefore(layout, cut, start))
+                --cut;
+            if (MayBreakBefore(layout, cut, start))
+                end = cut;
+        }
+
+        std::vector<TPlacedBlock>& page = pages.emplace_back();
+        y = 0;
+        if (heading >= 0) {
+            page.push_back({heading, 0});
+            y = headingHeight;
+        }
+        for (int i = start; i < end; ++i) {
+            const TReportBlock& block = blocks[static_cast<size_t>(i)];
+            y += i == start ? 0 : block.gapBefore;
+            page.push_back({i, y});
+            y += block.height;
+        }
+        start = end;
     }
+    if (pages.empty())
+        pages.emplace_back();
     return pages;
 }
 
@@ -56,9 +84,8 @@ QPageLayout ReportPageLayout()
 
 TReportLayout LayOutReport(const TReportContent& report, QPainter& painter)
 {
-    TReportLayout layout;
-    layout.blocks = ReportBlocks(report, painter);
-    layout.pages = Paginate(layout.blocks);
+    TReportLayout layout = ReportFlow(report, painter);
+    layout.pages = Paginate(layout);
     return layout;
 }
 

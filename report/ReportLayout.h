@@ -39,6 +39,17 @@ struct TReportBlock {
     TReportPicture picture = TReportPicture::None;
 };
 
+// A page break within a run of lines (the rows of a table, a derivation, a
+// matrix or a paragraph of one) leaves at least this many of its lines on
+// either side; a run too short for that is never broken.
+constexpr int MinLinesAtBreak = 3;
+
+// The blocks first..last, both included.
+struct TReportRun {
+    int first;
+    int last;
+};
+
 struct TPlacedBlock {
     int block;
     qreal top;
@@ -46,6 +57,7 @@ struct TPlacedBlock {
 
 struct TReportLayout {
     std::vector<TReportBlock> blocks;
+    std::vector<TReportRun> runs;
     std::vector<std::vector<TPlacedBlock>> pages;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <numeric>
@@ -39,6 +40,9 @@ constexpr qreal FooterTop = ReportBodyTop + ReportBodyHeight + 30;
 constexpr qreal HeaderGap = 60;
 // A place for the student to write what was left empty.
 constexpr qreal HandwritingLine = 700;
+// Ruled lines for conclusions written by hand, wider apart than typed lines.
+constexpr int HandwritingLines = 6;
+constexpr qreal HandwritingSpacing = 1.6;
 
 // The screen's drawings are drawn in their own pixels, a quarter of a millimetre each.
 constexpr qreal PictureScale = 2.5;
@@ -82,6 +86,16 @@ public:
         return static_cast<int>(blocks_.size()) - 1;
     }
 
+    // The index the next block added gets.
+    int Next() const { return static_cast<int>(blocks_.size()); }
+    // The blocks from first to the last one added form a run of lines.
+    void RunFrom(int first)
+    {
+        if (first < Next())
+            runs_.push_back({first, Next() - 1});
+    }
+    TReportBlock& Last() { return blocks_.back(); }
+
     // A paragraph, wrapped at the body's width when longer.
     void Text(const QString& text, const QFont& font, qreal gapBefore = 0, bool keepWithNext = false,
               Qt::Alignment align = Qt::AlignLeft)
@@ -97,6 +111,35 @@ public:
              }});
     }
 
+    // A paragraph broken into its lines at the body's width, each line a block
+    // of its own, so that a page may end within a long one.
+    void Paragraph(const QString& text, const QFont& font, qreal gapBefore = 0)
+    {
+        QTextLayout layout(text, font, painter_.device());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        std::vector<QString> lines;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(ReportBodyWidth);
+            lines.push_back(text.mid(line.textStart(), line.textLength()).trimmed());
+        }
+        layout.endLayout();
+        const QFontMetricsF metrics = Metrics(font);
+        const qreal lineHeight = LineHeight(font);
+        const qreal baseline = (lineHeight - metrics.height()) / 2 + metrics.ascent();
+        const int first = Next();
+        for (const QString& line : lines) {
+            Add({lineHeight, Next() == first ? gapBefore : 0, false, -1, [=](QPainter& p, const QRectF& r) {
+                     p.setFont(font);
+                     p.setPen(Qt::black);
+                     p.drawText(QPointF(r.left(), r.top() + baseline), line);
+                 }});
+        }
+        RunFrom(first);
+    }
+
     void Heading(const QString& text) { Text(text, Sans(HeadingPixels, true), SectionGap, true); }
     void Subheading(const QString& text, qreal gapBefore = ParagraphGap)
     {
@@ -104,12 +147,13 @@ public:
     }
 
     // "Студент: " and the name, wrapped beside the label when longer than
-    // the line, or a line to write it on by hand.
-    void Field(const QString& label, const QString& value)
+    // the line, or a line to write it on by hand, beginning at least
+    // labelRoom from the left.
+    void Field(const QString& label, const QString& value, qreal labelRoom = 0)
     {
         const QFont font = Sans(BodyPixels);
         const QFontMetricsF metrics = Metrics(font);
-        const qreal labelWidth = TextWidth(font, label);
+        const qreal labelWidth = std::max(labelRoom, TextWidth(font, label));
         const qreal ascent = metrics.ascent();
         const qreal lineHeight = LineHeight(font);
         const qreal lead = (lineHeight - metrics.height()) / 2;
@@ -167,13 +211,14 @@ public:
                     }});
     }
 
-    std::vector<TReportBlock> Take() { return std::move(blocks_); }
+    TReportLayout Take() { return {std::move(blocks_), std::move(runs_), {}}; }
 
     static constexpr int CellFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWrapAnywhere;
 
 private:
     QPainter& painter_;
     std::vector<TReportBlock> blocks_;
+    std::vector<TReportRun> runs_;
 };
 
 // Widths of the columns when each holds its widest text on one line.
@@ -191,12 +236,12 @@ std::vector<qreal> NaturalWidths(const TFlow& flow, const QFont& font, const std
     return widths;
 }
 
-// The room left over is shared out evenly, so a table spans the body.
-std::vector<qreal> Spread(std::vector<qreal> widths)
+// The room left over is shared out evenly, so a table spans the width.
+std::vector<qreal> Spread(std::vector<qreal> widths, qreal width = ReportBodyWidth)
 {
     const qreal total = std::accumulate(widths.begin(), widths.end(), 0.0);
-    if (total < ReportBodyWidth && !widths.empty()) {
-        const qreal extra = (ReportBodyWidth - total) / static_cast<qreal>(widths.size());
+    if (total < width && !widths.empty()) {
+        const qreal extra = (width - total) / static_cast<qreal>(widths.size());
         for (qreal& w : widths)
             w += extra;
     }
@@ -259,28 +304,11 @@ void AddInputs(TFlow& flow, const TReportContent& report)
     }
 }
 
-// The columns of the results table in bands of the body's width, each band
-// beginning with the variant number; one band when the table fits.
-std::vector<std::vector<int>> Bands(const std::vector<qreal>& widths)
-{
-    std::vector<std::vector<int>> bands{{0}};
-    qreal used = widths[0];
-    for (size_t c = 1; c < widths.size(); ++c) {
-        if (used + widths[c] > ReportBodyWidth) {
-            bands.push_back({0});
-            used = widths[0];
-        }
-        bands.back().push_back(static_cast<int>(c));
-        used += widths[c];
-    }
-    return bands;
-}
-
 void AddResults(TFlow& flow, const TReportContent& report)
 {
     flow.Heading(QStringLiteral("2. Варианты компоновки блока"));
     flow.Text(QStringLiteral("Наилучший вариант (№ %1) выделен заливкой и полужирным шрифтом.").arg(report.bestVariant),
-              Sans(BodyPixels));
+              Sans(BodyPixels), 0, true);
 
     std::vector<QStringList> all{report.headings};
     all.insert(all.end(), report.rows.begin(), report.rows.end());
@@ -296,11 +324,24 @@ void AddResults(TFlow& flow, const TReportContent& report)
             widths = narrowWidths;
         }
     }
-    for (const std::vector<int>& band : Bands(widths)) {
+    const std::vector<std::vector<int>> bands = TableBands(widths, ReportBodyWidth);
+    // One band spans the body; bands of a split table share the width of the
+    // widest, so that none is stretched across the page.
+    qreal bandWidth = ReportBodyWidth;
+    if (bands.size() > 1) {
+        bandWidth = 0;
+        for (const std::vector<int>& band : bands) {
+            qreal used = 0;
+            for (const int c : band)
+                used += widths[static_cast<size_t>(c)];
+            bandWidth = std::max(bandWidth, used);
+        }
+    }
+    for (const std::vector<int>& band : bands) {
         std::vector<qreal> bandWidths;
         for (const int c : band)
             bandWidths.push_back(widths[static_cast<size_t>(c)]);
-        bandWidths = Spread(bandWidths);
+        bandWidths = Spread(bandWidths, bandWidth);
         const auto cellsOf = [&](const QStringList& row) {
             QStringList cells;
             for (const int c : band)
@@ -309,11 +350,13 @@ void AddResults(TFlow& flow, const TReportContent& report)
         };
         const int heading =
             flow.Row(cellsOf(report.headings), bandWidths, font, {true, HeadingShade}, -1, ParagraphGap, true);
+        const int firstRow = flow.Next();
         for (size_t r = 0; r < report.rows.size(); ++r) {
             const bool best = static_cast<int>(r) + 1 == report.bestVariant;
             flow.Row(cellsOf(report.rows[r]), bandWidths, font,
                      best ? TFlow::TRowStyle{true, BestShade} : TFlow::TRowStyle{}, heading);
         }
+        flow.RunFrom(firstRow);
     }
 }
 
@@ -347,6 +390,36 @@ QFont DerivationFont(const TFlow& flow, const std::vector<TDerivation>& derivati
     return font;
 }
 
+// The lines of a derivation form a run, and so does each of its paragraphs
+// (an empty line parts them and is left out at the top of a page). A matrix's
+// column heading begins with «№»: its rows repeat it on a page they go on to.
+void AddDerivationLines(TFlow& flow, const QStringList& lines, const QFont& mono, qreal lineHeight)
+{
+    const int first = flow.Next();
+    int paragraph = first;
+    int heading = -1;
+    qreal gap = 0;
+    for (const QString& line : lines) {
+        if (line.trimmed().isEmpty()) {
+            flow.RunFrom(paragraph);
+            paragraph = flow.Next();
+            heading = -1;
+            gap += lineHeight;
+            continue;
+        }
+        const int index = flow.Add({lineHeight, gap, false, heading, [=](QPainter& p, const QRectF& r) {
+                                        p.setFont(mono);
+                                        p.setPen(Qt::black);
+                                        p.drawText(QPointF(r.left(), r.top() + p.fontMetrics().ascent()), line);
+                                    }});
+        gap = 0;
+        if (line.startsWith(QStringLiteral("№")))
+            heading = index;
+    }
+    flow.RunFrom(paragraph);
+    flow.RunFrom(first);
+}
+
 void AddBest(TFlow& flow, const TReportContent& report)
 {
     const QStringList& best = report.rows.at(static_cast<size_t>(report.bestVariant - 1));
@@ -366,13 +439,7 @@ void AddBest(TFlow& flow, const TReportContent& report)
     const qreal lineHeight = flow.Metrics(mono).height();
     for (const TDerivation& derivation : report.derivations) {
         flow.Subheading(QStringLiteral("Столбец «%1»").arg(derivation.column));
-        for (const QString& line : derivation.lines) {
-            flow.Add({lineHeight, 0, false, -1, [=](QPainter& p, const QRectF& r) {
-                          p.setFont(mono);
-                          p.setPen(Qt::black);
-                          p.drawText(QPointF(r.left(), r.top() + p.fontMetrics().ascent()), line);
-                      }});
-        }
+        AddDerivationLines(flow, derivation.lines, mono, lineHeight);
     }
 }
 
@@ -411,9 +478,94 @@ void AddReference(TFlow& flow, const TReportContent& report)
     AddPairs(flow, report.reference, groups);
 }
 
+// The student's conclusions as typed, a paragraph for each line of the text;
+// without them, ruled lines to write them by hand.
+void AddConclusions(TFlow& flow, const TReportContent& report)
+{
+    flow.Heading(QStringLiteral("6. Выводы"));
+    const QFont body = Sans(BodyPixels);
+    if (report.student.conclusions.trimmed().isEmpty()) {
+        const qreal height = flow.LineHeight(body) * HandwritingSpacing;
+        const int first = flow.Next();
+        for (int line = 0; line < HandwritingLines; ++line) {
+            flow.Add({height, 0, false, -1, [](QPainter& p, const QRectF& r) {
+                          p.setPen(QPen(Qt::black, RulePen));
+                          p.drawLine(r.bottomLeft() - QPointF(0, RulePen), r.bottomRight() - QPointF(0, RulePen));
+                      }});
+        }
+        flow.RunFrom(first);
+        return;
+    }
+    qreal gap = 0;
+    for (const QString& paragraph : report.student.conclusions.split(QLatin1Char('\n'))) {
+        if (paragraph.trimmed().isEmpty()) {
+            gap = ParagraphGap;
+            continue;
+        }
+        flow.Paragraph(paragraph.trimmed(), body, gap);
+        gap = ParagraphGap / 2;
+    }
+}
+
+// The teacher's lines, kept together at the report's end, one beneath the other.
+void AddMark(TFlow& flow)
+{
+    const QStringList labels{QStringLiteral("Оценка: "), QStringLiteral("Подпись преподавателя: "),
+                             QStringLiteral("Дата проверки: ")};
+    qreal labelRoom = 0;
+    for (const QString& label : labels)
+        labelRoom = std::max(labelRoom, flow.TextWidth(Sans(BodyPixels), label));
+    const int first = flow.Next();
+    for (const QString& label : labels) {
+        flow.Field(label, QString(), labelRoom);
+        flow.Last().gapBefore = flow.Next() - 1 == first ? SectionGap : ParagraphGap;
+        flow.Last().keepWithNext = true;
+    }
+    flow.Last().keepWithNext = false;
+}
+
 } // namespace
 
-std::vector<TReportBlock> ReportBlocks(const TReportContent& report, QPainter& painter)
+std::vector<std::vector<int>> TableBands(const std::vector<qreal>& widths, qreal room)
+{
+    if (widths.empty())
+        return {};
+    // Bands beginning with column 0, filled up to limit from left to right.
+    const auto fill = [&widths](qreal limit) {
+        std::vector<std::vector<int>> bands{{0}};
+        qreal used = widths[0];
+        for (size_t c = 1; c < widths.size(); ++c) {
+            if (used + widths[c] > limit && bands.back().size() > 1) {
+                bands.push_back({0});
+                used = widths[0];
+            }
+            bands.back().push_back(static_cast<int>(c));
+            used += widths[c];
+        }
+        return bands;
+    };
+    const std::vector<std::vector<int>> widest = fill(room);
+    // The smallest limit that needs no more bands than the room does: the
+    // columns shared out as evenly as they go.
+    std::vector<qreal> limits;
+    for (size_t from = 1; from < widths.size(); ++from) {
+        qreal used = widths[0];
+        for (size_t to = from; to < widths.size(); ++to) {
+            used += widths[to];
+            if (used <= room)
+                limits.push_back(used);
+        }
+    }
+    std::sort(limits.begin(), limits.end());
+    for (const qreal limit : limits) {
+        std::vector<std::vector<int>> bands = fill(limit);
+        if (bands.size() <= widest.size())
+            return bands;
+    }
+    return widest;
+}
+
+TReportLayout ReportFlow(const TReportContent& report, QPainter& painter)
 {
     TFlow flow(painter);
     AddTitle(flow, report);
@@ -422,6 +574,8 @@ std::vector<TReportBlock> ReportBlocks(const TReportContent& report, QPainter& p
     AddBest(flow, report);
     AddChart(flow, report);
     AddReference(flow, report);
+    AddConclusions(flow, report);
+    AddMark(flow);
     return flow.Take();
 }
 

@@ -4,6 +4,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -50,9 +51,23 @@ TStudentDlg::TStudentDlg(const TStudent& student, QWidget* parent) : QDialog(par
     groupLabel->setBuddy(GroupEdit);
     GroupEdit->setAccessibleName(QStringLiteral("Группа"));
 
+    ConclusionsEdit = new QPlainTextEdit(student.conclusions, this);
+    ConclusionsEdit->setObjectName(QStringLiteral("ConclusionsEdit"));
+    const QString conclusionsHint =
+        QStringLiteral("Выводы по работе для отдельного раздела отчёта; можно оставить пустым и вписать от руки");
+    ConclusionsEdit->setToolTip(conclusionsHint);
+    ConclusionsEdit->setAccessibleDescription(conclusionsHint);
+    ConclusionsEdit->setAccessibleName(QStringLiteral("Выводы"));
+    // Tab goes on to the buttons: the conclusions need no tab characters.
+    ConclusionsEdit->setTabChangesFocus(true);
+    ConclusionsEdit->setMinimumSize(420, 120);
+    auto* conclusionsLabel = new QLabel(QStringLiteral("&Выводы:"), this);
+    conclusionsLabel->setBuddy(ConclusionsEdit);
+
     auto* fields = new QFormLayout;
     fields->addRow(nameLabel, NameEdit);
     fields->addRow(groupLabel, GroupEdit);
+    fields->addRow(conclusionsLabel, ConclusionsEdit);
 
     auto* buttons = new QDialogButtonBox(this);
     OkBtn = Command(*buttons, QStringLiteral("Продолжить"), QStringLiteral("OkBtn"), QDialogButtonBox::AcceptRole,
@@ -64,17 +79,18 @@ TStudentDlg::TStudentDlg(const TStudent& student, QWidget* parent) : QDialog(par
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Данные для титула отчёта:"), this));
+    layout->addWidget(new QLabel(QStringLiteral("Данные для отчёта:"), this));
     layout->addLayout(fields);
     layout->addWidget(buttons);
 
     setTabOrder(NameEdit, GroupEdit);
-    setTabOrder(GroupEdit, OkBtn);
+    setTabOrder(GroupEdit, ConclusionsEdit);
+    setTabOrder(ConclusionsEdit, OkBtn);
     setTabOrder(OkBtn, CancelBtn);
     NameEdit->setFocus();
 }
 
 TStudent TStudentDlg::Student() const
 {
-    return {NameEdit->text(), GroupEdit->text()};
+    return {NameEdit->text(), GroupEdit->text(), ConclusionsEdit->toPlainText()};
 }

@@ -1,5 +1,5 @@
-// The short dialog before the report: the student's name and group, which the
-// program cannot know. Both may stay empty.
+// The short dialog before the report: the student's name and group and the
+// conclusions of the work, which the program cannot know. Each may stay empty.
 #pragma once
 
 #include <QDialog>
@@ -7,6 +7,7 @@
 #include "ReportContent.h"
 
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 
 class TStudentDlg : public QDialog {
@@ -18,6 +19,7 @@ public:
 
     QLineEdit* NameEdit = nullptr;
     QLineEdit* GroupEdit = nullptr;
+    QPlainTextEdit* ConclusionsEdit = nullptr;
     QPushButton* OkBtn = nullptr;
     QPushButton* CancelBtn = nullptr;
 };

@@ -15,6 +15,8 @@ packages=(
   # the locale sources, so a test can read numbers under a decimal-comma locale
   locales
   xvfb xauth
+  # the start-up benchmark watches Xvfb for the first window mapped
+  pkgconf libxcb1-dev
   # reads the X11 clipboard back in the hand-off test
   xclip
   # the Wayland round: a compositor with a headless backend that keeps no copy
@@ -25,10 +27,12 @@ packages=(
   poppler-utils
   # the teacher's tool reads the reports back with poppler's C++ interface
   libpoppler-cpp-dev pkgconf
-  # packaging and its checks: dpkg-shlibdeps, file (CPack finds the programs
-  # with it), desktop-file-validate, appstreamcli, lintian, and lexgrog and
-  # man for the manual pages
-  dpkg-dev file desktop-file-utils appstream lintian man-db
+  # the Debian package: dpkg-buildpackage, which also wants build-essential,
+  # debhelper, and git, which numbers a build between releases
+  dpkg-dev build-essential debhelper git
+  # its checks: file, desktop-file-validate, appstreamcli, lintian,
+  # hardening-check (devscripts), and lexgrog and man for the manual pages
+  file desktop-file-utils appstream lintian devscripts man-db
   # the data files' type: update-mime-database, xmllint, gio
   shared-mime-info libxml2-utils libglib2.0-bin
   # the fuzz targets: Clang with its libFuzzer and sanitizer run-times

@@ -4,20 +4,22 @@
 #include "CatalogueValues.h"
 #include "datafile/DataFile.h"
 #include "design/ResultColumns.h"
+#include "design/WizardSteps.h"
 #include "PageInputs.h"
 #include "mainwindow/ResultTexts.h"
 
 namespace {
 
-// The wizard's pages as a student sees them: the step and what it asks for.
-constexpr char kIcDataStep[] = "шаг 3, данные ИС";
-constexpr char kBlockDataStep[] = "шаг 4, данные блока";
-constexpr char kWeightsStep[] = "шаг 5, весовые коэффициенты";
+// The wizard's pages of data, by their index.
+constexpr int32_t kIcDataPage = 2;
+constexpr int32_t kBlockDataPage = 3;
+constexpr int32_t kWeightsPage = 4;
 
-TGrading Refusal(const char* step, const TPageCheck& check)
+// The page as the student sees it named in the wizard's step indicator.
+TGrading Refusal(int32_t page, const TPageCheck& check)
 {
     // Without a variant the wizard sends the student back to the IC data.
-    return {false, check.backToIcData ? kIcDataStep : step, check.message};
+    return {false, "шаг " + WizardStepMention(check.backToIcData ? kIcDataPage : page), check.message};
 }
 
 } // namespace
@@ -26,11 +28,11 @@ TGrading Grade(const TInputTexts& inputs)
 {
     ResetDesignStore();
     if (const TPageCheck check = CheckIcData(IcDataOf(inputs)); !check.accepted)
-        return Refusal(kIcDataStep, check);
+        return Refusal(kIcDataPage, check);
     if (const TPageCheck check = CheckBlockData(BlockDataOf(inputs)); !check.accepted)
-        return Refusal(kBlockDataStep, check);
+        return Refusal(kBlockDataPage, check);
     if (const TPageCheck check = CheckWeights(WeightsOf(inputs)); !check.accepted)
-        return Refusal(kWeightsStep, check);
+        return Refusal(kWeightsPage, check);
     FindBestVariant();
     return {true, {}, {}};
 }

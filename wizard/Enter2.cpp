@@ -9,6 +9,7 @@
 #include "resources/artwork/Artwork.h"
 #include "help/HelpTopics.h"
 #include "design/Maindef.h"
+#include "design/WizardSteps.h"
 #include "platform/QtTranslations.h"
 #include "PageHelp.h"
 #include "WizardFonts.h"
@@ -18,6 +19,7 @@
 namespace {
 
 constexpr QSize kClientSize{549, 373};
+static_assert(WizardStepCount == TEnterDlg::PageCount, "a name for every page");
 
 } // namespace
 
@@ -52,6 +54,16 @@ void TEnterDlg::BuildPages()
     FormCreate();
     ConnectHandlers();
     SetUpWizardReading(*ui_, *this);
+    ShowStep(ui_->Notebook->currentIndex());
+}
+
+// The step is said in words, so a screen reader names it as the page changes.
+void TEnterDlg::ShowStep(int page)
+{
+    const QString title = QString::fromStdString(WizardStepTitle(page));
+    ui_->StepLabel->setText(title);
+    ui_->StepLabel->setAccessibleName(title);
+    ui_->Notebook->setAccessibleName(title);
 }
 
 void TEnterDlg::setVisible(bool visible)
@@ -66,6 +78,7 @@ void TEnterDlg::ConnectHandlers()
     connect(ui_->PriorBtn, &QPushButton::clicked, this, &TEnterDlg::PriorBtnClick);
     connect(ui_->NextBtn, &QPushButton::clicked, this, &TEnterDlg::NextBtnClick);
     connect(ui_->CancelBtn, &QPushButton::clicked, this, &TEnterDlg::CancelBtnClick);
+    connect(ui_->Notebook, &QStackedWidget::currentChanged, this, &TEnterDlg::ShowStep);
     connect(ui_->Pak1Combo, &QComboBox::currentIndexChanged, this, &TEnterDlg::Pak1ComboChange);
     connect(ui_->Button3, &QPushButton::clicked, this, &TEnterDlg::VariantsBtn);
     connect(ui_->CoeffBtn, &QPushButton::clicked, this, &TEnterDlg::CoeffBtnClick);

@@ -101,6 +101,7 @@ protected:
 
 private:
     void BuildPages();
+    void ShowStep(int page);
     void FormCreate();
     void ConnectHandlers();
     void SetModalResult(int result);

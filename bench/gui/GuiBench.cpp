@@ -80,7 +80,7 @@ public:
     {
         if (!OpenWizardAtWeights(QStringLiteral("100")) || !FinishFromWeights())
             return false;
-        TChartPage& chart = *form_.ui.ChartPage;
+        TChartPage& chart = form_.ChartPage();
         chart.PakCombo->setCurrentIndex(0);
         form_.PakComboChange();
         QApplication::processEvents();
@@ -161,7 +161,7 @@ BENCHMARK(BM_ResultsTableRepaint)->Apply(MedianOfRepetitions);
 void BM_ChartRepaint(benchmark::State& state)
 {
     TimeRepaints(state, [](TMainForm& form) {
-        return std::pair<QWidget*, QWidget*>(form.ui.ChartPage, form.ui.ChartPage->ICGraph);
+        return std::pair<QWidget*, QWidget*>(form.ui.ChartTab, form.ChartPage().ICGraph);
     });
 }
 BENCHMARK(BM_ChartRepaint)->Apply(MedianOfRepetitions);
@@ -177,7 +177,7 @@ void BM_ReportSavedAsPdf(benchmark::State& state)
         state.SkipWithError("no results to report");
         return;
     }
-    const TReportContent report = CollectReport(windows.Wizard().InputRecord(), {}, *windows.Form().ui.ChartPage,
+    const TReportContent report = CollectReport(windows.Wizard().InputRecord(), {}, windows.Form().ChartPage(),
                                                 windows.Form().ShownTables(), QDate::currentDate());
     const QString path = folder.filePath(QStringLiteral("ЛР1.pdf"));
     for (auto _ : state) {
@@ -212,7 +212,7 @@ void BM_CheckThirtyReports(benchmark::State& state)
             state.SkipWithError("an assignment was refused");
             return;
         }
-        TReportContent report = CollectReport(windows.Wizard().InputRecord(), {}, *windows.Form().ui.ChartPage,
+        TReportContent report = CollectReport(windows.Wizard().InputRecord(), {}, windows.Form().ChartPage(),
                                               windows.Form().ShownTables(), QDate::currentDate());
         report.assignment = ReportAssignmentOf(KeepAssignment(*opened.assignment, *opened.inputs),
                                                windows.Wizard().FieldTexts());

@@ -102,7 +102,7 @@ TEST_F(TableReading, TheCurrentCellIsSaidWhenTheTableGetsTheFocusBack)
 TEST_F(TableReading, TheChartIsATabStopWithASummaryOfWhatItShows)
 {
     RunWizard();
-    TChartPage& chart = *ui().ChartPage;
+    TChartPage& chart = form->ChartPage();
     EXPECT_TRUE(chart.ICGraph->focusPolicy() & Qt::TabFocus);
     EXPECT_EQ(chart.ICGraph->accessibleDescription(), QString()) << "nothing drawn yet";
     chart.PakCombo->setCurrentIndex(0);

@@ -55,7 +55,7 @@ heard "a count with its label once" "Число ИС: по оси Y 0 spin butto
 heard "the chart's pair" "notification 2102 и 4105 (14 выводов)"
 heard "the chart's summary" "Типы корпусов: 2102 и 4105 (14 выводов); число ИС: 0 Х 0"
 heard "an empty field reached for the first time" "Группа: text."
-heard "the help's find field reached for the first time" "Найти: text."
+heard "the help's find field reached for the first time" "На странице: text."
 heard "the help's page as a text with a caret" "Страница справки read only text."
 [ "$failures" -eq 0 ] || { echo "$failures of the steps were not heard"; exit 1; }
 echo "Every step was heard"

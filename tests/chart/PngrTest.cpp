@@ -567,6 +567,47 @@ TEST(PnGraphPaint, OnePointSeriesDrawsOnlyItsLegendRow)
     EXPECT_TRUE(Is(image, 222, T + 3, White));
 }
 
+// A series ending in the top right corner of the plot area runs into the
+// legend over the plot; beside the plot, the legend has room of its own right
+// of the X axis's arrowhead, and the plot area narrows by that room.
+TEST(PnGraphPaint, LegendBesideThePlotStandsInItsOwnRoom)
+{
+    auto graph = IcGraphFrame();
+    const std::array<long double, 2> x{0, 30};
+    const std::array<long double, 2> y{0, 50};
+    graph->AddSeries(QStringLiteral("2103, гориз."), x, y, Blue, 1, Qt::SolidLine);
+    const QFontMetrics metrics = graph->fontMetrics();
+    const int w = metrics.horizontalAdvance(graph->Series(1).Name);
+
+    const TPlotGeometry over = graph->Geometry();
+    EXPECT_EQ(over.R, R);
+    EXPECT_EQ(over.LegendLeft, R - w - 60);
+    EXPECT_EQ(over.LegendRight, R);
+    EXPECT_EQ(over.LegendTop, T);
+    EXPECT_EQ(over.LegendBottom, T + 10 + metrics.height());
+    EXPECT_GT(over.MapX(30), over.LegendLeft) << "the corner point lies under the legend";
+
+    graph->SetLegendPlace(TLegendPlace::BesidePlot);
+    const TPlotGeometry beside = graph->Geometry();
+    EXPECT_EQ(beside.LegendRight, 300 - 12 - 10);
+    EXPECT_EQ(beside.LegendLeft, beside.LegendRight - w - 60);
+    EXPECT_EQ(beside.R, beside.LegendLeft - 15);
+    EXPECT_EQ(beside.LegendTop, T);
+    EXPECT_EQ(beside.sx, static_cast<long double>(beside.R - L) / 30);
+    EXPECT_EQ(beside.MapX(30), beside.R);
+
+    // Drawn where the geometry says: the sample line right of the plot area.
+    const QImage image = Render(*graph);
+    const int sampleRow = T + metrics.height() / 2;
+    EXPECT_EQ(Count(image, Blue, QRect(static_cast<int>(beside.LegendLeft) + 20, sampleRow, 30, 1)), 30);
+    EXPECT_TRUE(Is(image, static_cast<int>(beside.LegendLeft) + 10, T + 1, White));
+
+    // Another graph copies the place with the chart.
+    TPnGraph copy;
+    copy.CopyChartFrom(*graph);
+    EXPECT_EQ(copy.LegendPlace(), TLegendPlace::BesidePlot);
+}
+
 TEST(PnGraphPaint, PointAboveMaxYIsDrawnInTheTopMargin)
 {
     auto graph = IcGraphFrame();

@@ -3,12 +3,15 @@
 // program asks for has its page and section.
 #include <QFile>
 #include <QImageReader>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextImageFormat>
 #include <gtest/gtest.h>
 
 #include <map>
 
+#include "design/Maindef.h"
+#include "design/WizardSteps.h"
 #include "help/HelpPages.h"
 #include "help/HelpTopics.h"
 #include "HelpTestSupport.h"
@@ -110,6 +113,55 @@ TEST(HelpPages, EveryTopicHasItsPageAndSection)
 TEST(HelpPages, AnUnknownTopicOpensTheContents)
 {
     EXPECT_EQ(TopicUrl(QStringLiteral("IDH_NOWHERE")), ContentsUrl());
+}
+
+// Find in page finds a symbol only when it is written one way: the heights
+// take the Latin H, as the results table's headings do.
+TEST(HelpPages, EveryHeightSymbolIsWrittenWithTheLatinH)
+{
+    static const QRegularExpression cyrillicH(QStringLiteral("Н(пп|пз|кп|вн|п|с|м|я)(?![а-яё])"));
+    for (const QString& page : HelpPageNames()) {
+        const QRegularExpressionMatch match = cyrillicH.match(HelpPageHtml(page));
+        EXPECT_FALSE(match.hasMatch()) << page.toStdString() << ": " << match.captured().toStdString();
+    }
+}
+
+TEST(HelpPages, EveryContentsEntryReadsAsTheTitleOfItsSection)
+{
+    static const QRegularExpression entry(QStringLiteral("<li><a href=\"([a-z]+\\.html)#([a-z0-9]+)\">(.*?)</a>"));
+    int entries = 0;
+    for (const QRegularExpressionMatch& link : entry.globalMatch(HelpPageHtml(ContentsUrl().fileName()))) {
+        const QString heading = QStringLiteral("<a name=\"%1\">%2</a></h").arg(link.captured(2), link.captured(3));
+        EXPECT_TRUE(HelpPageHtml(link.captured(1)).contains(heading)) << link.captured(0).toStdString();
+        ++entries;
+    }
+    EXPECT_GT(entries, 0);
+}
+
+// The calculation window shows the spacing as it is held for the computation.
+TEST(HelpPages, TheHeldSpacingTheHelpExplainsIsTheOneTheWindowShows)
+{
+    const TReal40 held = ParseDecimal("7,3");
+    EXPECT_TRUE(HelpPageHtml(QStringLiteral("window.html"))
+                    .contains(QStringLiteral("7,3 показано как %1").arg(QString::fromStdString(PlainText(held)))));
+}
+
+} // namespace
+
+namespace {
+
+// The guide's sections on the wizard's pages carry the step indicator's words.
+TEST(HelpPages, TheGuideNamesEveryStepAsTheWizardDoes)
+{
+    const QString guide = HelpPageHtml(QStringLiteral("guide.html"));
+    for (int page = 0; page < WizardStepCount; ++page) {
+        const QString heading = QStringLiteral("<a name=\"page%1\">%2</a>")
+                                    .arg(page)
+                                    .arg(QString::fromStdString(WizardStepTitle(page)));
+        EXPECT_TRUE(guide.contains(heading)) << heading.toStdString();
+    }
+    for (const QString& page : HelpPageNames())
+        EXPECT_FALSE(HelpPageHtml(page).contains(QStringLiteral("<step"))) << page.toStdString();
 }
 
 } // namespace

@@ -4,8 +4,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPrinter>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -13,10 +17,13 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "wizard/Enter2.h"
 #include "wizard/EnterDlgForm.h"
 #include "platform/FakePlatform.h"
 #include "help/HelpBrowser.h"
+#include "help/HelpSearch.h"
 #include "HelpTestSupport.h"
 #include "help/HelpTopics.h"
 #include "help/HelpWindow.h"
@@ -235,6 +242,110 @@ TEST_F(HelpWindowTest, OpenBeforeTheWizardRunsItStaysUsableBesideIt)
     EXPECT_EQ(TypeIntoHelpWhileTheWizardRuns(help, other, false), "Nx");
     EXPECT_TRUE(QTest::qWaitFor([this] { return Window().Owner() == other.windowHandle(); }))
         << "back beside its window once the wizard has closed";
+}
+
+} // namespace
+
+namespace {
+
+// Typing on past the last match leaves no match highlighted.
+TEST_F(HelpWindowTest, AMatchLostWhileTypingLosesItsHighlight)
+{
+    help.ShowTopic(&other, QString::fromLatin1(HelpTopic::kFormulas));
+    PressIn(Window(), Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClicks(&Window().FindField(), QStringLiteral("Nx"));
+    ASSERT_TRUE(Window().Browser().textCursor().hasSelection());
+    QTest::keyClicks(&Window().FindField(), QStringLiteral("qqq"));
+    EXPECT_FALSE(Window().Browser().textCursor().hasSelection());
+    QTest::keyClick(&Window().FindField(), Qt::Key_Backspace);
+    QTest::keyClick(&Window().FindField(), Qt::Key_Backspace);
+    QTest::keyClick(&Window().FindField(), Qt::Key_Backspace);
+    EXPECT_EQ(Window().Browser().textCursor().selectedText(), "Nx") << "found again where it stood";
+    Window().FindField().clear();
+    QTest::keyClicks(&Window().FindField(), QStringLiteral("N"));
+    QTest::keyClick(&Window().FindField(), Qt::Key_Backspace);
+    EXPECT_FALSE(Window().Browser().textCursor().hasSelection()) << "nothing sought, nothing highlighted";
+}
+
+struct TSearchCase {
+    const char* words;
+    std::set<std::string> pages; // the pages the listed sections lie on
+};
+
+TEST_F(HelpWindowTest, SearchAcrossThePagesListsTheSectionsHoldingTheWords)
+{
+    const TSearchCase cases[] = {
+        {"уголков", {"formulas.html"}},
+        {"СПРАВОЧНИК", {"catalogue.html", "guide.html", "index.html", "report.html", "window.html"}},
+        {"корпус уголков", {"formulas.html"}},
+        {"уголков зюзюка", {}},
+    };
+    help.ShowTopic(&other, QString::fromLatin1(HelpTopic::kFormulas));
+    for (const TSearchCase& c : cases) {
+        Window().SearchField().setText(QString::fromUtf8(c.words));
+        QTest::keyClick(&Window().SearchField(), Qt::Key_Return);
+        QListWidget& results = Window().SearchResults();
+        std::set<std::string> pages;
+        for (int row = 0; row < results.count(); ++row)
+            pages.insert(results.item(row)->data(Qt::UserRole).toUrl().fileName().toStdString());
+        EXPECT_EQ(pages, c.pages) << c.words;
+        EXPECT_EQ(results.isVisible(), !c.pages.empty()) << c.words;
+    }
+}
+
+TEST(HelpSearch, EAndYoFindTheSameSections)
+{
+    const QList<THelpSection> typed = FindInAllPages(QStringLiteral("объем блока"));
+    const QList<THelpSection> written = FindInAllPages(QStringLiteral("Объём блока"));
+    ASSERT_FALSE(written.isEmpty());
+    ASSERT_EQ(typed.size(), written.size());
+    for (qsizetype i = 0; i < typed.size(); ++i)
+        EXPECT_EQ(typed[i].Url(), written[i].Url());
+    EXPECT_TRUE(FindInAllPages(QStringLiteral("  ")).isEmpty());
+}
+
+TEST_F(HelpWindowTest, AFoundSectionOpensWithTheWordHighlighted)
+{
+    help.ShowTopic(&other, QString::fromLatin1(HelpTopic::kIntroPage));
+    Window().SearchField().setText(QStringLiteral("уголков"));
+    QTest::keyClick(&Window().SearchField(), Qt::Key_Return);
+    QListWidget& results = Window().SearchResults();
+    ASSERT_EQ(results.count(), 1);
+    EXPECT_EQ(results.item(0)->text(), QStringLiteral("Формулы расчёта — 8. Масса блока (столбец «m, кг»)"));
+    results.setFocus();
+    QTest::keyClick(&results, Qt::Key_Return);
+    EXPECT_EQ(Shown(Window()), "formulas.html#mass");
+    EXPECT_EQ(Window().Browser().textCursor().selectedText(), QStringLiteral("уголков"));
+}
+
+TEST_F(HelpWindowTest, PrintSendsTheShownPageToThePrinterChosen)
+{
+    help.ShowTopic(&other, QString::fromLatin1(HelpTopic::kWeights));
+    const QString pdf = QDir::temp().filePath(QStringLiteral("help-print-test.pdf"));
+    QFile::remove(pdf);
+    bool asked = false;
+    Window().SetPrinterDialog([&](QWidget*, QPrinter& printer) {
+        asked = true;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
+    Button(QStringLiteral("Печать..."))->click();
+    EXPECT_TRUE(asked);
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(4) == "%PDF");
+    EXPECT_GT(file.size(), 1000);
+    file.close();
+    QFile::remove(pdf);
+
+    Window().SetPrinterDialog([&](QWidget*, QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return false;
+    });
+    Button(QStringLiteral("Печать..."))->click();
+    EXPECT_FALSE(QFile::exists(pdf)) << "cancelled: nothing printed";
 }
 
 } // namespace

@@ -168,8 +168,8 @@ TEST_P(DarkPaletteTest, TheBestRowsMarkedCellsCanBeReadSelectedOrNot)
 TEST_P(DarkPaletteTest, TheChartsTicksAxisNamesAndLegendCanBeRead)
 {
     RunWizard();
-    ui().Notebook->setCurrentWidget(ui().ChartPage);
-    TPnGraph& chart = *ui().ChartPage->ICGraph;
+    ui().Notebook->setCurrentWidget(ui().ChartTab);
+    TPnGraph& chart = *form->ChartPage().ICGraph;
     ASSERT_TRUE(chart.isVisible());
     const QImage shown = Picture(chart);
     const QPalette own = chart.palette();

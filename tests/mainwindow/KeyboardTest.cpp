@@ -50,9 +50,9 @@ QWidget* EnterBtn(TMainForm& f) { return f.ui.EnterBtn; }
 QWidget* Tabs(TMainForm& f) { return f.ui.Notebook->tabBar(); }
 QWidget* Results(TMainForm& f) { return &f.Grid(); }
 QWidget* Reference(TMainForm& f) { return &f.Grid2(); }
-QWidget* YSpin(TMainForm& f) { return f.ui.ChartPage->YSpin; }
-QWidget* XSpin(TMainForm& f) { return f.ui.ChartPage->XSpin; }
-QWidget* PakCombo(TMainForm& f) { return f.ui.ChartPage->PakCombo; }
+QWidget* YSpin(TMainForm& f) { return f.ChartPage().YSpin; }
+QWidget* XSpin(TMainForm& f) { return f.ChartPage().XSpin; }
+QWidget* PakCombo(TMainForm& f) { return f.ChartPage().PakCombo; }
 
 TEST_P(PageKeys, TurnThePageWhateverHasTheFocus)
 {
@@ -66,8 +66,8 @@ TEST_P(PageKeys, TurnThePageWhateverHasTheFocus)
 
     EXPECT_EQ(ui().Notebook->currentIndex(), c.pageAfter);
     EXPECT_EQ(NameOf(FocusWidget()), NameOf(c.focusAfter(*form)));
-    EXPECT_EQ(ui().ChartPage->YSpin->value(), 0) << "the count spins keep their values";
-    EXPECT_EQ(ui().ChartPage->XSpin->value(), 0);
+    EXPECT_EQ(form->ChartPage().YSpin->value(), 0) << "the count spins keep their values";
+    EXPECT_EQ(form->ChartPage().XSpin->value(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

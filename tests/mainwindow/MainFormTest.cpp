@@ -53,16 +53,34 @@ TEST_F(MainFormTest, StartsWithTheCaptionTheFourPagesAndOnlyTheStartCommand)
     EXPECT_TRUE(ui().DaleeBtn->isHidden());
     EXPECT_FALSE(ui().Best1Btn->isEnabled());
     EXPECT_EQ(ui().GridPanel->Caption(), QStringLiteral("Для выполнения работы нажмите кнопку \"Начать\""));
-    // The tables are made only when first reached, and then hidden as well.
+    // The tables and the chart page are made only when first reached, and
+    // then hidden as well.
     EXPECT_TRUE(form->findChildren<TStringGrid*>().isEmpty());
+    EXPECT_TRUE(form->findChildren<TChartPage*>().isEmpty());
     EXPECT_TRUE(form->Grid().isHidden());
     EXPECT_TRUE(form->Grid2().isHidden());
-    EXPECT_TRUE(ui().ChartPage->ICGraph->isHidden());
-    EXPECT_TRUE(ui().ChartPage->ICPanel->isHidden());
+    EXPECT_TRUE(form->ChartPage().ICGraph->isHidden());
+    EXPECT_TRUE(form->ChartPage().ICPanel->isHidden());
     EXPECT_FALSE(ResultsReady);
 
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     EXPECT_EQ(QApplication::focusWidget(), ui().EnterBtn);
+}
+
+// Turned to before any results, the chart page is made and fills its tab,
+// its inputs and graph still hidden.
+TEST_F(MainFormTest, TheChartPageIsMadeWhenItsTabIsTurnedTo)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    ui().Notebook->setCurrentWidget(ui().ChartTab);
+    QCoreApplication::processEvents();
+    const QList<TChartPage*> pages = form->findChildren<TChartPage*>();
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_EQ(pages[0], &form->ChartPage());
+    EXPECT_TRUE(pages[0]->isVisible());
+    EXPECT_EQ(pages[0]->geometry(), ui().ChartTab->rect());
+    EXPECT_TRUE(pages[0]->ICPanel->isHidden());
+    EXPECT_TRUE(pages[0]->ICGraph->isHidden());
 }
 
 TEST_F(MainFormTest, ControlsStandWhereTheyWereDesignedWithTheirFontsAndHints)
@@ -139,9 +157,11 @@ TEST_F(MainFormTest, EveryControlHasAnAccessibleNameAndTheTabOrderFollowsTheWind
                                                       &form->Grid(), &form->Grid2(), ui().PaintBox1})
         EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
 
-    const std::vector<QWidget*> order{ui().EnterBtn, ui().DaleeBtn, ui().ReportBtn, ui().OpenBtn, ui().SaveBtn,
-                                      ui().HelpBtn, ui().ExitBtn, ui().Notebook, ui().Best1Btn, &form->Grid(), ui().ChartPage->YSpin, ui().ChartPage->XSpin,
-                                      ui().ChartPage->PakCombo, &form->Grid2()};
+    const std::vector<QWidget*> order{ui().EnterBtn,          ui().DaleeBtn,           ui().ReportBtn,
+                                      ui().OpenBtn,           ui().SaveBtn,            ui().HelpBtn,
+                                      ui().ExitBtn,           ui().Notebook,           ui().Best1Btn,
+                                      &form->Grid(),          form->ChartPage().YSpin, form->ChartPage().XSpin,
+                                      form->ChartPage().PakCombo, &form->Grid2()};
     const std::vector<int> places = FocusChainPlaces(ui().EnterBtn, order);
     for (size_t i = 0; i < order.size(); ++i)
         EXPECT_GE(places[i], 0) << order[i]->objectName().toStdString();
@@ -167,7 +187,7 @@ TEST_F(MainFormTest, TheTabKeyVisitsEveryCommandAndEachTableOnce)
     };
     const std::vector<Case> cases{
         {0, then({ui().Best1Btn, &form->Grid()})},
-        {2, then({ui().ChartPage->YSpin, ui().ChartPage->XSpin, ui().ChartPage->PakCombo, ui().ChartPage->ICGraph})},
+        {2, then({form->ChartPage().YSpin, form->ChartPage().XSpin, form->ChartPage().PakCombo, form->ChartPage().ICGraph})},
         {3, then({&form->Grid2()})},
     };
     for (const Case& c : cases) {
@@ -323,8 +343,8 @@ TEST_F(MainFormTest, AFinishedRunShowsTheResultsAndOffersTheNextSteps)
     EXPECT_EQ(ui().Notebook->currentIndex(), 0);
     EXPECT_TRUE(form->Grid().isVisible());
     EXPECT_FALSE(form->Grid2().isHidden());
-    EXPECT_FALSE(ui().ChartPage->ICGraph->isHidden());
-    EXPECT_FALSE(ui().ChartPage->ICPanel->isHidden());
+    EXPECT_FALSE(form->ChartPage().ICGraph->isHidden());
+    EXPECT_FALSE(form->ChartPage().ICPanel->isHidden());
     EXPECT_TRUE(ui().GridPanel->Caption().isEmpty());
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     EXPECT_EQ(QApplication::focusWidget(), &form->Grid());

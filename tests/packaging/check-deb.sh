@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Checks the Debian package that build-deb.sh made and unpacked: its control
 # data, its dependencies against what the programs really load, its file list
-# and the files themselves.
-# Usage: check-deb.sh SCRATCH_DIR APP_ID VERSION HOMEPAGE QTPATHS QT_PLUGIN...
+# and the files themselves, and the debugging symbols beside it.
+# Usage: check-deb.sh SOURCE_DIR SCRATCH_DIR APP_ID HOMEPAGE QTPATHS QT_PLUGIN...
 # (each QT_PLUGIN a path inside Qt's plugin folder, which QTPATHS tells)
 set -euo pipefail
-scratch=$1 app_id=$2 version=$3 homepage=$4 qtpaths=$5
+source_dir=$1 scratch=$2 app_id=$3 homepage=$4 qtpaths=$5
 shift 5
 plugin_dir=$("$qtpaths" --plugin-dir)
 plugins=()
@@ -14,8 +14,9 @@ here=$(dirname "$0")
 
 . "$here/failures.sh"
 
-deb=$(echo "$scratch"/out/*.deb)
+deb=$(echo "$scratch"/out/konstr-lr1_*.deb)
 root=$scratch/root
+version=$(cat "$scratch/version")
 
 # ---- Control data.
 field() { dpkg-deb -f "$deb" "$1"; }
@@ -29,12 +30,16 @@ synopsis=$(field Description | sed -n 1p)
 [ "$(field Description | sed -n '2s/^ *//p')" != "$synopsis" ] || fail "the long Description repeats its synopsis"
 
 # ---- Depends: every package that holds a library the programs link, a Qt
-# plugin they load or the fonts they draw with, and nothing else. Debian 13
+# plugin they load or the fonts they draw with, and nothing else. The fonts
+# are alternatives: whichever of them the machine has installed must be one.
+# Debian 13
 # renamed some libraries for its 64-bit time (libqt6core6t64), so the names
 # are those of the packages this release's files are in.
 depends=$(field Depends)
 # Qt's Russian texts are wanted, not needed: the program runs without them.
 [ "$(field Recommends)" = qt6-translations-l10n ] || fail "Recommends is not qt6-translations-l10n"
+# «Далее» starts the next laboratory program through wine.
+[ "$(field Suggests)" = wine ] || fail "Suggests is '$(field Suggests)', not wine"
 echo "Depends: $depends"
 # One alternative group a line, each name alone, versions dropped.
 groups=$(tr ',' '\n' <<<"$depends" | sed 's/([^)]*)//g; s/|/ /g; s/  */ /g; s/^ //; s/ $//')
@@ -99,6 +104,7 @@ expected=(
   "./usr/share/mime/packages/$app_id.xml"
   ./usr/share/doc/konstr-lr1/copyright
   ./usr/share/doc/konstr-lr1/changelog.gz
+  ./usr/share/doc/konstr-lr1/README.md.gz
 )
 for path in "${expected[@]}"; do
   grep -qxF "$path" <<<"$contents" || fail "the package lacks $path"
@@ -135,6 +141,29 @@ changelog_date=$(sed -n 's/^ -- .*>  //p' <<<"$changelog" | head -1)
 grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
   "$root/usr/share/doc/konstr-lr1/copyright" || fail "the copyright file is not in the machine-readable format"
 grep -qx 'License: MIT' "$root/usr/share/doc/konstr-lr1/copyright" || fail "the copyright file does not name the MIT licence"
+# The holder and the permission notice are those of LICENSE: the text after
+# the last "License: MIT", its lines unindented and " ." read as empty.
+notice=$(awk '/^License: MIT$/ { text = ""; next } { text = text $0 "\n" } END { printf "%s", text }' \
+  "$root/usr/share/doc/konstr-lr1/copyright" | sed 's/^ //; s/^\.$//')
+[ "$notice" = "$(sed -n '/^Permission/,$p' "$source_dir/LICENSE")" ] ||
+  fail "the copyright file's licence text is not LICENSE's"
+holder=$(sed -n 's/^Copyright (c) //p' "$source_dir/LICENSE")
+grep -qxF "Copyright: $holder" "$root/usr/share/doc/konstr-lr1/copyright" ||
+  fail "the copyright file does not name LICENSE's holder, $holder"
+
+# ---- The debugging symbols: one file for each program, under its build id.
+dbgsym=$scratch/out/konstr-lr1-dbgsym_${version}_$(dpkg --print-architecture).deb
+if [ -f "$dbgsym" ]; then
+  symbols=$(dpkg-deb -c "$dbgsym" | awk '{print $NF}')
+  for program in "${programs[@]}"; do
+    id=$(readelf -n "$program" | sed -n 's/^ *Build ID: //p')
+    [ -n "$id" ] || { fail "${program#"$root"} has no build id"; continue; }
+    grep -qxF "./usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug" <<<"$symbols" ||
+      fail "the debugging symbols of ${program#"$root"} are not in $(basename "$dbgsym")"
+  done
+else
+  fail "no package of debugging symbols: $dbgsym"
+fi
 
 # ---- Every declared dependency is a package this Debian release has.
 apt-get install -s -qq --no-install-recommends "$deb" >"$scratch/apt.log" 2>&1 ||

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Debian's own package checker on the package, pedantic: no error and no
+# Debian's own package checker on the source package and the binary packages
+# (the .changes of the build names them all), pedantic: no error and no
 # warning, but for those that only facts the project has not got yet would
 # clear: a maintainer address (the unconfigured one is on localhost) and a
 # homepage (without it the newer AppStream validator fails the description,
@@ -9,7 +10,8 @@
 set -uo pipefail
 scratch=$1 homepage=$2
 . "$(dirname "$0")/verdict.sh"
-deb=$(echo "$scratch"/out/*.deb)
+changes=$(echo "$scratch"/out/*.changes)
+deb=$(echo "$scratch"/out/konstr-lr1_*.deb)
 
 tolerated=()
 if dpkg-deb -f "$deb" Maintainer | grep -q '@localhost>'; then
@@ -20,7 +22,7 @@ if [ -z "$homepage" ]; then
 fi
 
 lintian --version
-report=$(lintian --pedantic --display-info --display-experimental "$deb" 2>&1)
+report=$(lintian --pedantic --display-info --display-experimental "$changes" 2>&1)
 status=$?
 echo "$report"
 verdict lintian "$status" "$report" "${tolerated[@]}" || exit 1

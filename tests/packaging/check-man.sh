@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the manual pages of the unpacked package: every program in /usr/bin
 # has its page in English and in Russian, and each page reads cleanly with
-# lexgrog (the whatis line) and with man's own warnings on.
+# lexgrog (the whatis line) and with man's own warnings on; every file of the
+# system a page names is in the package.
 # Usage: check-man.sh SCRATCH_DIR
 set -euo pipefail
 root=$1/root
@@ -22,6 +23,9 @@ for program in "${programs[@]}"; do
     grep -qF "\"$name - " <<<"$whatis" || fail "the whatis line of $dir/$name.1.gz does not name $name"
     warnings=$(man --warnings -l "$page" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "man --warnings on $dir/$name.1.gz: $warnings"
+    for named in $(man -l "$page" 2>/dev/null | grep -o '/usr/[^ ,;:)]*'); do
+      [ -e "$root$named" ] || fail "$dir/$name.1.gz names $named, which the package does not hold"
+    done
   done
 done
 

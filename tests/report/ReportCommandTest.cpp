@@ -3,6 +3,7 @@
 // file chooser.
 #include <QDir>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -12,6 +13,8 @@
 #include "design/Maindef.h"
 #include "chart/Pngr.h"
 #include "mainwindow/ResultTexts.h"
+#include "help/HelpTopics.h"
+#include "report/ReportHelp.h"
 #include "report/StudentDlg.h"
 #include "ReportTestSupport.h"
 
@@ -43,7 +46,8 @@ TEST_F(ReportCommand, DialogsAreReachableByKeyboardAndScreenReader)
         std::vector<QWidget*> controls; // in tab order
     };
     const std::vector<Case> cases{
-        {"name and group", {student.NameEdit, student.GroupEdit, student.OkBtn, student.CancelBtn}},
+        {"name and group",
+         {student.NameEdit, student.GroupEdit, student.ConclusionsEdit, student.OkBtn, student.CancelBtn}},
         {"preview",
          {preview.PrintBtn, preview.SaveBtn, preview.ZoomInBtn, preview.ZoomOutBtn, preview.CloseBtn, preview.Preview}},
     };
@@ -144,7 +148,28 @@ TEST_F(ReportCommand, KeepsTheStudentForTheRun)
     EXPECT_TRUE(dialogs.studentsShown[0].name.isEmpty());
     EXPECT_EQ(dialogs.studentsShown[1].name, QStringLiteral("Иванова Мария"));
     EXPECT_EQ(dialogs.studentsShown[1].group, QStringLiteral("ЭВС-21"));
+    EXPECT_EQ(dialogs.studentsShown[1].conclusions, TypedConclusions);
     EXPECT_EQ(dialogs.previews, 1);
+}
+
+// The conclusions are typed on as many lines as the student likes; Tab leaves
+// them for the buttons instead of typing a tab.
+TEST_F(ReportCommand, TheDialogTakesConclusionsOnSeveralLines)
+{
+    TStudentDlg dialog(TStudent{QStringLiteral("Иванова Мария"), QString(), QStringLiteral("Первая строка.")},
+                       form.get());
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_EQ(dialog.ConclusionsEdit->toPlainText(), QStringLiteral("Первая строка."));
+    dialog.ConclusionsEdit->setFocus();
+    dialog.ConclusionsEdit->moveCursor(QTextCursor::End);
+    QTest::keyClick(dialog.ConclusionsEdit, Qt::Key_Return);
+    dialog.ConclusionsEdit->insertPlainText(QStringLiteral("Вторая."));
+    EXPECT_EQ(dialog.Student().conclusions, QStringLiteral("Первая строка.\nВторая."));
+    EXPECT_EQ(dialog.Student().name, QStringLiteral("Иванова Мария"));
+    QTest::keyClick(dialog.ConclusionsEdit, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.OkBtn);
+    EXPECT_EQ(dialog.Student().conclusions, QStringLiteral("Первая строка.\nВторая."));
 }
 
 TEST_F(ReportCommand, PreviewShowsEveryPage)
@@ -261,8 +286,8 @@ struct TShownWork {
 
 TShownWork ShownWork(TMainForm& form)
 {
-    TShownWork work{{}, SketchVariant, HighlightRow, form.ui.ChartPage->ICGraph->SeriesCount(),
-                    form.ui.ChartPage->ICGraph->StepY()};
+    TShownWork work{{}, SketchVariant, HighlightRow, form.ChartPage().ICGraph->SeriesCount(),
+                    form.ChartPage().ICGraph->StepY()};
     for (int row = 0; row <= VariantCount; ++row)
         for (int column = 0; column < ResultColumnCount; ++column)
             work.cells.push_back(form.ResultCellText(column, row));
@@ -286,6 +311,35 @@ TEST_F(ReportCommand, LeavesTheWorkAsItWas)
     form->ReportBtnClick();
     EXPECT_EQ(fake.boxes.shown.size(), 1u) << "the failed save";
     EXPECT_TRUE(ShownWork(*form) == before);
+}
+
+} // namespace
+
+namespace {
+
+// F1 in the preview and in the dialog of name and group opens the help's
+// section on that window.
+TEST_F(ReportCommand, F1InTheReportsWindowsOpensTheirSectionsOfTheHelp)
+{
+    FinishWorkedExample();
+    dialogs.inPreview = [](TReportPreview& preview) {
+        preview.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+        QTest::keyClick(&preview, Qt::Key_F1);
+        preview.CloseBtn->click();
+    };
+    form->ReportBtnClick();
+    ASSERT_FALSE(fake.help.topics.isEmpty());
+    EXPECT_EQ(fake.help.topics.last(), QString::fromLatin1(HelpTopic::kReportPreview));
+
+    TStudentDlg student(TStudent{}, form.get());
+    OpenHelpOnF1(student, fake.help, HelpTopic::kReportStudent);
+    student.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&student));
+    QTest::keyClick(student.NameEdit, Qt::Key_F1);
+    EXPECT_EQ(fake.help.topics.last(), QString::fromLatin1(HelpTopic::kReportStudent));
+    EXPECT_EQ(TopicUrl(QString::fromLatin1(HelpTopic::kReportStudent)).toString(),
+              QStringLiteral("qrc:/help/report.html#student"));
 }
 
 } // namespace

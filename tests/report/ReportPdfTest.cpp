@@ -205,7 +205,7 @@ TEST_F(ReportPdf, DrawsTheSketchAndTheChart)
 // screen's chart keeps its look.
 TEST_F(ReportPdf, ChartIsTheScreensWithThePackagesApartInBlackAndWhite)
 {
-    const TPnGraph& screen = *ui().ChartPage->ICGraph;
+    const TPnGraph& screen = *form->ChartPage().ICGraph;
     ASSERT_TRUE(report.chart);
     const TPnGraph& paper = *report.chart;
     for (int i = 1; i <= 6; ++i)
@@ -250,7 +250,8 @@ TEST_F(ReportPdf, FitsALongNameAndGroupInTheTitleAndTheHeaders)
     TReportContent longer = ReportShown();
     longer.student = {QStringLiteral("Константинопольская-Преображенская Александра-Елизавета Вячеславовна "
                                      "Длинноимённая Двойная"),
-                      QStringLiteral("ЭВС-21Б, подгруппа 2, бригада 7 (вечернее отделение, второй поток)")};
+                      QStringLiteral("ЭВС-21Б, подгруппа 2, бригада 7 (вечернее отделение, второй поток)"),
+                      QString()};
     const QString longPdf = folder.filePath(QStringLiteral("long.pdf"));
     ASSERT_TRUE(SaveReportPdf(longer, longPdf).isEmpty());
     const QString longText = Collapsed(RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), longPdf,
@@ -259,6 +260,28 @@ TEST_F(ReportPdf, FitsALongNameAndGroupInTheTitleAndTheHeaders)
     EXPECT_TRUE(longText.contains(Collapsed(longer.student.group)));
     ExpectWordsWithinMargins(longPdf);
     ExpectHeaderWordsApart(longPdf);
+}
+
+// Conclusions longer than a page, one paragraph without a blank among them:
+// broken into lines that go on to the next page, nothing cut, nothing lost.
+TEST_F(ReportPdf, FitsConclusionsLongerThanAPage)
+{
+    TReportContent longer = ReportShown();
+    QStringList paragraphs;
+    for (int i = 1; i <= 40; ++i)
+        paragraphs << QStringLiteral("Абзац %1: площадь платы растёт с числом выводов корпуса, а масса блока — с "
+                                     "числом функциональных ячеек.").arg(i);
+    paragraphs << QStringLiteral("Слово") + QString(200, QChar(0x44F));
+    longer.student.conclusions = paragraphs.join(QLatin1Char('\n'));
+    const QString longPdf = folder.filePath(QStringLiteral("conclusions.pdf"));
+    ASSERT_TRUE(SaveReportPdf(longer, longPdf).isEmpty());
+    const QString longText = Collapsed(RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), longPdf,
+                                                                           QStringLiteral("-")}));
+    for (int i = 1; i <= 40; ++i)
+        EXPECT_TRUE(longText.contains(QStringLiteral("Абзац %1:").arg(i))) << i;
+    // The word longer than a line is broken where it has to be, and whole.
+    EXPECT_TRUE(QString(longText).remove(QLatin1Char(' ')).contains(paragraphs.last()));
+    ExpectWordsWithinMargins(longPdf);
 }
 
 } // namespace

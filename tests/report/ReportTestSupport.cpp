@@ -9,22 +9,61 @@
 
 #include "chart/ChartPage.h"
 
+const QString TypedConclusions =
+    QStringLiteral("Рассмотрено тринадцать вариантов компоновки блока; наилучшим по комплексному показателю "
+                   "качества оказался вариант № 10 с платой 130x170 мм в корпусе 3М.\n"
+                   "\n"
+                   "С ростом числа выводов корпуса ИС площадь платы растёт при обоих способах размещения.");
+
 void ReportTest::SetUp()
 {
     MainFormTest::SetUp();
     ASSERT_TRUE(folder.isValid());
     form->Report().SetDialogs(dialogs);
-    dialogs.typedStudent = {QStringLiteral("Иванова Мария"), QStringLiteral("ЭВС-21")};
+    dialogs.typedStudent = {QStringLiteral("Иванова Мария"), QStringLiteral("ЭВС-21"), TypedConclusions};
 }
 
 void ReportTest::FinishWorkedExample()
 {
-    RunWizard();
-    TChartPage& chart = *ui().ChartPage;
+    FinishWith({}, 0);
+}
+
+void ReportTest::FinishWith(const TWizardInputs& inputs, int pair)
+{
+    RunWizard(inputs);
+    TChartPage& chart = form->ChartPage();
     chart.YSpin->setValue(10);
     chart.XSpin->setValue(10);
-    chart.PakCombo->setCurrentIndex(0);
+    ChoosePair(pair);
+}
+
+void ReportTest::ChoosePair(int pair)
+{
+    form->ChartPage().PakCombo->setCurrentIndex(pair);
     form->PakComboChange();
+}
+
+TWizardInputs BookInputs()
+{
+    TWizardInputs in;
+    in.construction = 1;
+    return in;
+}
+
+TWizardInputs LongNumberInputs()
+{
+    TWizardInputs in;
+    in.icMass = QStringLiteral("1.12345678901234");
+    in.sizeX = QStringLiteral("19.5123456789012");
+    in.sizeY = QStringLiteral("6.80000000000001");
+    in.pitchX = QStringLiteral("22.5123456789012");
+    in.pitchY = QStringLiteral("12.5000000000001");
+    in.thickness = QStringLiteral("1.23456789012345");
+    in.spacing = QStringLiteral("7.3");
+    in.marginX = QStringLiteral("5.00000000000001");
+    in.connectorMass = QStringLiteral("41.0000000000001");
+    in.controlMass = QStringLiteral("10.0000000000001");
+    return in;
 }
 
 void ReportTest::SaveReport(const QStringList& chosenPaths)
@@ -37,7 +76,7 @@ void ReportTest::SaveReport(const QStringList& chosenPaths)
 
 TReportContent ReportTest::ReportShown()
 {
-    return CollectReport(enterDlg->InputRecord(), dialogs.typedStudent, *ui().ChartPage, form->ShownTables(),
+    return CollectReport(enterDlg->InputRecord(), dialogs.typedStudent, form->ChartPage(), form->ShownTables(),
                          QDate::currentDate());
 }
 

@@ -10,6 +10,9 @@
 #include "tests/mainwindow/MainFormFixture.h"
 #include "report/ReportLayout.h"
 
+// The conclusions the student types in the fixture: two paragraphs.
+extern const QString TypedConclusions;
+
 class ReportTest : public MainFormTest {
 protected:
     void SetUp() override;
@@ -17,6 +20,11 @@ protected:
     // The worked example through the wizard, then the chart page's first pair
     // for 10 x 10 ICs.
     void FinishWorkedExample();
+    // These inputs through the wizard, then the chart page's pair at this
+    // position for 10 x 10 ICs.
+    void FinishWith(const TWizardInputs& inputs, int pair);
+    // Another pair of the chart page for the results shown.
+    void ChoosePair(int pair);
     // «Отчёт...», then «Сохранить в PDF...» in the preview with these answers
     // of the file chooser.
     void SaveReport(const QStringList& chosenPaths);
@@ -26,6 +34,12 @@ protected:
     FakeReportDialogs dialogs;
     QTemporaryDir folder;
 };
+
+// The worked example built as a book («Книжная»).
+TWizardInputs BookInputs();
+// The worked example with numbers typed to many digits, and a spacing of 7.3,
+// which the computation keeps as 7.30000000000291.
+TWizardInputs LongNumberInputs();
 
 // The layout as the PDF writer measures it.
 TReportLayout LayoutOnPdf(const TReportContent& report);

@@ -85,18 +85,18 @@ TEST(AnswersTest, RefusedFilesAreNamedOnStderrAndTheOthersStillAnswered)
 
     const std::string& err = run.err;
     EXPECT_TRUE(Mentions(err, scratch.Path("a-narrow.lr1") +
-                                  ": мастер не примет исходные данные (шаг 4, данные блока):\n"
+                                  ": мастер не примет исходные данные (шаг 4 «Данные блока»):\n"
                                   "  Для обеспечения в блоке режима естественной\n"
                                   "  конвекции  расстояние  между  ФЯ выбирается\n"
                                   "  более 6..8 мм. \n"))
         << err;
-    EXPECT_TRUE(Mentions(err, scratch.Path("c-no-package.lr1") + ": мастер не примет исходные данные (шаг 3, данные ИС):\n  " +
+    EXPECT_TRUE(Mentions(err, scratch.Path("c-no-package.lr1") + ": мастер не примет исходные данные (шаг 3 «Данные ИС»):\n  " +
                                   InputTexts::kCheckInput + "\n"))
         << err;
     EXPECT_TRUE(Mentions(err, "«" + scratch.Path("d-broken.lr1") + "»")) << err;
     // With no variant the wizard sends the student back to the first page of data.
     EXPECT_TRUE(Mentions(err, scratch.Path("e-no-variant.lr1") +
-                                  ": мастер не примет исходные данные (шаг 3, данные ИС):\n"
+                                  ": мастер не примет исходные данные (шаг 3 «Данные ИС»):\n"
                                   "  Для блока не найдено вариантов!\n  Необходимо изменить исходные данные.\n"))
         << err;
     EXPECT_FALSE(Mentions(err, "notes.txt"));

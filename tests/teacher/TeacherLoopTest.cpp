@@ -102,7 +102,7 @@ public:
     // «Отчёт...» with the name and group the dialog was preset with, then «Сохранить в PDF...».
     void SaveReport(const QString& name, const QString& typedName = {})
     {
-        dialogs.typedStudent = {typedName, kGroup};
+        dialogs.typedStudent = {typedName, kGroup, QString()};
         fake.files.answers.push_back(Handed(name));
         dialogs.inPreview = [](TReportPreview& preview) { preview.SaveBtn->click(); };
         form->ReportBtnClick();
@@ -112,7 +112,7 @@ public:
     TReportContent ReportShown(int n)
     {
         const TDataFileReading opened = Read(files[static_cast<size_t>(n - 1)]);
-        TReportContent report = CollectReport(enterDlg->InputRecord(), {kRoster[n - 1], kGroup}, *ui().ChartPage,
+        TReportContent report = CollectReport(enterDlg->InputRecord(), {kRoster[n - 1], kGroup, QString()}, form->ChartPage(),
                                               form->ShownTables(), QDate::currentDate());
         report.assignment = ReportAssignmentOf(KeepAssignment(*opened.assignment, *opened.inputs),
                                                enterDlg->FieldTexts());
@@ -341,7 +341,7 @@ TEST_F(TeacherLoopTest, AGroupOfTwentyFive)
     SaveData(QStringLiteral("05.lr1"));
 
     OpenAndFinish(files[5], Answered(6)); // the report's K edited
-    TReportContent report = CollectReport(enterDlg->InputRecord(), {student(6), kGroup}, *ui().ChartPage,
+    TReportContent report = CollectReport(enterDlg->InputRecord(), {student(6), kGroup, QString()}, form->ChartPage(),
                                           form->ShownTables(), QDate::currentDate());
     const TDataFileReading opened = Read(files[5]);
     report.assignment = ReportAssignmentOf(KeepAssignment(*opened.assignment, *opened.inputs), enterDlg->FieldTexts());

@@ -322,3 +322,32 @@ TEST_F(ModalRun, ClosedRunReturnsCancelOnceAnsweredYes)
     EXPECT_EQ(dialog.Execute(), TEnterDlg::ModalResultCancel);
     EXPECT_EQ(fake.boxes.shown.size(), 2u);
 }
+
+// The step is written beside the buttons in words that a screen reader reads
+// too, forward, back, and when a run without variants goes back to the IC data.
+TEST_F(Navigation, TheStepIndicatorNamesEveryPageInWords)
+{
+    const QString names[] = {"Шаг 1 из 7. Пояснения",        "Шаг 2 из 7. Схемы компоновки", "Шаг 3 из 7. Данные ИС",
+                             "Шаг 4 из 7. Данные блока",     "Шаг 5 из 7. Весовые коэффициенты",
+                             "Шаг 6 из 7. Эскизы вариантов", "Шаг 7 из 7. Заключение"};
+    dialog.FormActivate();
+    TypeIcData();
+    TypeBlockData();
+    for (int page = kIntroPage; page <= kClosingPage; ++page) {
+        ASSERT_EQ(Page(), page);
+        EXPECT_EQ(ui.StepLabel->text(), names[page]);
+        EXPECT_EQ(ui.StepLabel->accessibleName(), names[page]);
+        EXPECT_EQ(ui.Notebook->accessibleName(), names[page]);
+        if (page < kClosingPage)
+            Next();
+    }
+    Back();
+    EXPECT_EQ(ui.StepLabel->text(), names[kClosingPage - 1]);
+
+    dialog.FormActivate();
+    ui.LxEdit->setText("1000");
+    for (int page = kIntroPage; page <= kWeightsPage; ++page)
+        Next();
+    EXPECT_EQ(Page(), kIcDataPage) << "no variant: back to the IC data";
+    EXPECT_EQ(ui.StepLabel->text(), names[kIcDataPage]);
+}

@@ -1,9 +1,9 @@
 // The floor for the program's start: only what its start window shows, built
-// from the program's own panel and fonts: the two commands on the left, the
-// four tabs, the disabled "best variant" command and the blue caption. The
-// hidden controls (the tables, the chart page, the wizard, the calculation
-// window) are left out, so the gap between this and the program is all that
-// deferring them could still save.
+// from the program's own panel and fonts: the five commands shown on the
+// left, the four tabs, the disabled "best variant" command and the blue
+// caption. The hidden controls (the tables, the chart page, the wizard, the
+// calculation window) are left out, so the gap between this and the program
+// is all that deferring them could still save.
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QMainWindow>
@@ -11,6 +11,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <utility>
 
 #include "mainwindow/CaptionPanel.h"
 #include "platform/Fonts.h"
@@ -25,8 +27,13 @@ int main(int argc, char** argv)
     row->setContentsMargins(0, 0, 0, 0);
     auto* commands = new TPanel(central);
     commands->setFixedWidth(139);
-    (new QPushButton(QStringLiteral("Начать..."), commands))->setGeometry(14, 32, 110, 33);
-    (new QPushButton(QStringLiteral("Выход"), commands))->setGeometry(14, 700, 110, 31);
+    const std::pair<QString, QRect> shownCommands[] = {
+        {QStringLiteral("&Начать..."), {14, 32, 110, 33}},    {QStringLiteral("&Открыть..."), {14, 224, 110, 33}},
+        {QStringLiteral("&Сохранить..."), {14, 288, 110, 33}}, {QStringLiteral("С&правка"), {14, 352, 110, 33}},
+        {QStringLiteral("&Выход"), {14, 700, 110, 31}},
+    };
+    for (const auto& [text, geometry] : shownCommands)
+        (new QPushButton(text, commands))->setGeometry(geometry);
     row->addWidget(commands);
 
     auto* notebook = new QTabWidget(central);
