@@ -64,6 +64,8 @@ void TMainForm::SaveBtnClick()
         return;
     }
     dataFile_ = path;
+    work_.KeepTexts(texts);
+    work_.ResultsSaved();
 }
 
 void TMainForm::OpenDataFile(const QString& path)
@@ -80,6 +82,7 @@ void TMainForm::OpenDataFile(const QString& path)
         report_.PresetStudent(reading.assignment->student, reading.assignment->group);
     }
     enterDlg_->SetFieldTexts(*reading.inputs);
+    work_.KeepTexts(enterDlg_->FieldTexts());
     if (!reading.message.isEmpty())
         platform_.boxes.Information(this, reading.message);
     RunWizard(TEnterDlg::IcDataPage);

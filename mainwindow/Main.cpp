@@ -341,6 +341,7 @@ void TMainForm::AttachWindows(TEnterDlg& enterDlg, TCalcBoard& calcBoard)
     runWizard_ = [this](int firstPage) { return enterDlg_->Execute(firstPage); };
     connect(&calcBoard, &TCalcBoard::Dismissed, this, [this] { ReturnToTable(true); });
     connect(&calcBoard, &TCalcBoard::TableRequested, this, [this] { ReturnToTable(false); });
+    connect(&enterDlg, &TEnterDlg::PageLeftForward, this, &TMainForm::KeepForRecovery);
     connect(&enterDlg, &TEnterDlg::HighlightCleared, this, [this] {
         if (grid_ != nullptr) {
             ForgetBestVariant(*grid_);
@@ -406,7 +407,10 @@ void TMainForm::RunWizard(int firstPage)
 {
     if (!runWizard_)
         return;
-    if (runWizard_(firstPage) == TEnterDlg::ModalResultOk)
+    KeepStartingTexts();
+    const int result = runWizard_(firstPage);
+    KeepForRecovery();
+    if (result == TEnterDlg::ModalResultOk)
         ShowResults();
     else if (ResultsReady)
         // The cancelled run may have stored its own inputs and enumerated its own
@@ -422,6 +426,7 @@ void TMainForm::ShowResults()
     CloseDerivation();
     report_.KeepInputs(enterDlg_->InputRecord());
     report_.KeepAssignment(ReportAssignmentOf(assignment_, enterDlg_->FieldTexts()));
+    work_.ResultsComputed();
     ResultsReady = true;
     BuildTables();
 }
@@ -482,11 +487,6 @@ void TMainForm::ExitBtnClick()
         CloseWithoutQuestion();
 }
 
-bool TMainForm::ConfirmLeaving()
-{
-    return platform_.boxes.Confirm(this, QStringLiteral("Вы действительно хотите завершить работу?"));
-}
-
 void TMainForm::CloseWithoutQuestion()
 {
     leavingDecided_ = true;
@@ -494,12 +494,13 @@ void TMainForm::CloseWithoutQuestion()
     leavingDecided_ = false;
 }
 
-// With results on the screen the close box and the window manager's keys ask as
-// "Выход" does: one key must not throw the work away. A command that has decided
-// or asked already closes without a second question.
+// With results on the screen, or texts typed since the last save or open, the
+// close box and the window manager's keys ask as "Выход" does: one key must not
+// throw the work away. A command that has decided or asked already closes
+// without a second question.
 void TMainForm::closeEvent(QCloseEvent* event)
 {
-    if (!leavingDecided_ && ResultsReady && !ConfirmLeaving()) {
+    if (!leavingDecided_ && CloseNeedsQuestion() && !ConfirmLeaving()) {
         event->ignore();
         return;
     }
@@ -519,6 +520,8 @@ QString TMainForm::HandOffFields() const
 // "Далее" can be tried again, "Выход" leaves.
 void TMainForm::DaleeBtnClick()
 {
+    if (!ResultsKeptForLeaving())
+        return;
     platform_.clipboard.HandOff(QString::fromStdString(shown_.handOffText));
     const TProgramStart start = platform_.programs.StartDetached(NextProgramFileName);
     if (!start.Started()) {
@@ -530,7 +533,8 @@ void TMainForm::DaleeBtnClick()
 
 void TMainForm::ReportBtnClick()
 {
-    report_.Run(ChartPage(), ShownTables());
+    if (report_.Run(ChartPage(), ShownTables()))
+        work_.ResultsSaved();
 }
 
 void TMainForm::NotebookChange()

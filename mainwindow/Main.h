@@ -18,10 +18,12 @@
 #include "report/ReportCommand.h"
 #include "design/ResultsSnapshot.h"
 #include "StringGrid.h"
+#include "UnsavedWork.h"
 #include "ui_MainForm.h"
 
 class TCalcBoard;
 class TEnterDlg;
+class TRecoveryFile;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -37,6 +39,11 @@ public:
     // an opened data file on the first page of data. The result 1 means finished
     // with OK. By default the wizard's own modal run, which a test cannot sit through.
     void SetWizardRun(std::function<int(int firstPage)> run) { runWizard_ = std::move(run); }
+
+    // The wizard's texts are kept in the recovery file as the work goes on.
+    void AttachRecovery(TRecoveryFile& recovery);
+    // At the start: offers back what a run that did not end cleanly left.
+    void OfferRecovery();
 
     Ui::TMainForm ui;
 
@@ -127,6 +134,13 @@ private:
     QString HandOffFields() const;
     // "Вы действительно хотите завершить работу?"; true for "Да".
     bool ConfirmLeaving();
+    bool CloseNeedsQuestion();
+    // False when the student stays rather than lose results kept nowhere.
+    bool ResultsKeptForLeaving();
+    void KeepForRecovery();
+    // The texts a student starts with, taken before they are first changed:
+    // before the first run and before an earlier run's texts are put back.
+    void KeepStartingTexts();
     // Closes the window for a command that needs no question (or has asked it).
     void CloseWithoutQuestion();
 
@@ -145,6 +159,8 @@ private:
     // file is opened.
     std::optional<TKeptAssignment> assignment_;
     bool leavingDecided_ = false;
+    TUnsavedWork work_;
+    TRecoveryFile* recovery_ = nullptr;
     // The cell whose derivation the calculation window shows.
     TGridCell explainedCell_;
     TReportCommand report_{platform_, *this};

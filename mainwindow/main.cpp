@@ -1,6 +1,6 @@
 // The program's entry: the three windows in their order of creation, a data
-// file named on the command line, then the event loop until the main window
-// closes.
+// file named on the command line or the offer of what a run that did not end
+// cleanly left, then the event loop until the main window closes.
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
@@ -19,6 +19,8 @@
 #include "platform/Fonts.h"
 #include "Main.h"
 #include "platform/QtPlatform.h"
+#include "platform/ScreenFit.h"
+#include "recovery/RecoveryFile.h"
 
 int main(int argc, char** argv)
 {
@@ -28,6 +30,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     InstallDesignFonts();
     InstallFocusFrames();
+    InstallScreenFitting();
     InstallAccessibility();
     // QApplication takes the C library's locale from the environment; keep "." there too.
     std::setlocale(LC_NUMERIC, "C");
@@ -45,6 +48,8 @@ int main(int argc, char** argv)
     TEnterDlg EnterDlg(platform.platform, &MainForm);
     TCalcBoard CalcBoard(&MainForm);
     MainForm.AttachWindows(EnterDlg, CalcBoard);
+    TRecoveryFile recovery;
+    MainForm.AttachRecovery(recovery);
 
     MainForm.showMaximized();
     // "konstr-lr1 FILE", as the file manager starts it for a data file: the
@@ -53,7 +58,11 @@ int main(int argc, char** argv)
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() > 1)
         QTimer::singleShot(0, &MainForm, [&MainForm, file = arguments.at(1)] { MainForm.OpenDataFile(file); });
+    else
+        QTimer::singleShot(0, &MainForm, &TMainForm::OfferRecovery);
     const int result = QApplication::exec();
+    // Every way out of the event loop has asked its question: a clean end.
+    recovery.Remove();
     // "Далее" has left the hand-off text for the next program on the clipboard.
     platform.clipboard.KeepAfterExit();
     return result;

@@ -24,6 +24,20 @@ bool FakeMessageBoxes::Confirm(QWidget*, const QString& text)
     return answer;
 }
 
+int FakeMessageBoxes::Choose(QWidget*, const QString& text, const QStringList& answers, int defaultAnswer,
+                             int escapeAnswer)
+{
+    Record(Kind::Choice, text);
+    shown.back().answers = answers;
+    shown.back().defaultAnswer = defaultAnswer;
+    shown.back().escapeAnswer = escapeAnswer;
+    if (choiceAnswers.empty())
+        return defaultAnswer;
+    const int answer = choiceAnswers.front();
+    choiceAnswers.pop_front();
+    return answer;
+}
+
 void FakeMessageBoxes::Information(QWidget*, const QString& text)
 {
     Record(Kind::Information, text);

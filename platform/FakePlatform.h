@@ -13,20 +13,28 @@
 
 class FakeMessageBoxes : public IMessageBoxes {
 public:
-    enum class Kind { Confirm, Information, Error };
+    enum class Kind { Confirm, Choice, Information, Error };
     struct Shown {
         Kind kind;
         QString text;
+        // A choice's answers, its default and Esc's answer.
+        QStringList answers = {};
+        int defaultAnswer = -1;
+        int escapeAnswer = -1;
     };
 
     // Answers of the coming confirmations, in order; No when the script is empty.
     std::deque<bool> confirmAnswers;
+    // Answers of the coming choices, in order; the default answer when empty.
+    std::deque<int> choiceAnswers;
     std::vector<Shown> shown;
     int beeps = 0;
     // Beeps counted just before each box, to check "a beep, then the box".
     std::vector<int> beepsBeforeBox;
 
     bool Confirm(QWidget* parent, const QString& text) override;
+    int Choose(QWidget* parent, const QString& text, const QStringList& answers, int defaultAnswer,
+               int escapeAnswer) override;
     void Information(QWidget* parent, const QString& text) override;
     void Error(QWidget* parent, const QString& text) override;
     void Beep() override { ++beeps; }

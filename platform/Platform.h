@@ -18,6 +18,11 @@ public:
     // data, the results), so "Нет" is the default and focused button and Esc
     // answers it; a question whose "Да" keeps the work would need its own method.
     virtual bool Confirm(QWidget* parent, const QString& text) = 0;
+    // A question with answers of its own, in the order shown; the index of the
+    // answer chosen. defaultAnswer is the default and focused one; Esc answers
+    // escapeAnswer, or nothing when that is -1: then one of them must be chosen.
+    virtual int Choose(QWidget* parent, const QString& text, const QStringList& answers, int defaultAnswer,
+                       int escapeAnswer) = 0;
     // A fact with OK.
     virtual void Information(QWidget* parent, const QString& text) = 0;
     // An error with OK.

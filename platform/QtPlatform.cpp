@@ -9,19 +9,62 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryFile>
 #include <QTimer>
+#include <QTreeView>
 #include <QUrl>
+
+#include <algorithm>
+#include <vector>
 
 #include "Captions.h"
 #include "QtTranslations.h"
 #include "help/HelpTopics.h"
 #include "help/HelpWindow.h"
+#include "ScreenFit.h"
+
+// Room a box keeps for its title bar, margins and buttons beside its text.
+constexpr int kBoxReserve = 180;
+
+void SetBoxText(QMessageBox& box, const QString& text)
+{
+    const QScreen* screen = box.parentWidget() ? box.parentWidget()->window()->screen() : box.screen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QFontMetrics metrics(box.font());
+    // A box wraps a long line at about half the screen's width, 500 pixels at most.
+    const int lineWidth = std::min(available.width() / 2, 500);
+    const int maxLines = std::max(3, (available.height() - kBoxReserve) / metrics.lineSpacing());
+    box.setTextFormat(Qt::PlainText);
+    box.setText(CutToLines(NormalizeLineBreaks(text), metrics, lineWidth, maxLines));
+}
+
+void PrepareFileDialog(QFileDialog& dialog)
+{
+    auto* details = dialog.findChild<QTreeView*>();
+    if (details == nullptr)
+        return;
+    // Size, type and date shown whole; the name takes what is left.
+    QHeaderView* header = details->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    dialog.setViewMode(QFileDialog::Detail);
+    // About 120 average letters: a name of forty beside the three columns and
+    // the list of places; the screen may bound it.
+    const QFontMetrics metrics(dialog.font());
+    dialog.resize(std::max(dialog.width(), 120 * metrics.averageCharWidth()),
+                  std::max(dialog.height(), 26 * metrics.lineSpacing()));
+}
 
 namespace {
 
@@ -29,8 +72,8 @@ QMessageBox::StandardButton ShowBox(QWidget* parent, QMessageBox::Icon icon, con
                                     const QString& text, QMessageBox::StandardButtons buttons)
 {
     InstallQtTranslations();
-    QMessageBox box(icon, title, NormalizeLineBreaks(text), buttons, parent);
-    box.setTextFormat(Qt::PlainText);
+    QMessageBox box(icon, title, QString(), buttons, parent);
+    SetBoxText(box, text);
     if (QAbstractButton* yes = box.button(QMessageBox::Yes))
         yes->setText(QStringLiteral("Да"));
     if (QAbstractButton* no = box.button(QMessageBox::No)) {
@@ -42,6 +85,12 @@ QMessageBox::StandardButton ShowBox(QWidget* parent, QMessageBox::Icon icon, con
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
+QString RunFileDialog(QFileDialog& dialog)
+{
+    PrepareFileDialog(dialog);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
 } // namespace
 
 bool QtMessageBoxes::Confirm(QWidget* parent, const QString& text)
@@ -49,6 +98,26 @@ bool QtMessageBoxes::Confirm(QWidget* parent, const QString& text)
     return ShowBox(parent, QMessageBox::Question, QStringLiteral("Подтверждение"), text,
                    QMessageBox::Yes | QMessageBox::No)
            == QMessageBox::Yes;
+}
+
+// The answers are actions of their own: with no answer in the role of "No" or
+// "Cancel", Esc answers only what it is told to.
+int QtMessageBoxes::Choose(QWidget* parent, const QString& text, const QStringList& answers, int defaultAnswer,
+                           int escapeAnswer)
+{
+    InstallQtTranslations();
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Подтверждение"), QString(), QMessageBox::NoButton, parent);
+    SetBoxText(box, text);
+    std::vector<QPushButton*> buttons;
+    for (const QString& answer : answers)
+        buttons.push_back(box.addButton(answer, QMessageBox::ActionRole));
+    if (defaultAnswer >= 0)
+        box.setDefaultButton(buttons.at(static_cast<size_t>(defaultAnswer)));
+    if (escapeAnswer >= 0)
+        box.setEscapeButton(buttons.at(static_cast<size_t>(escapeAnswer)));
+    box.exec();
+    const auto chosen = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+    return chosen == buttons.end() ? escapeAnswer : static_cast<int>(chosen - buttons.begin());
 }
 
 void QtMessageBoxes::Information(QWidget* parent, const QString& text)
@@ -83,7 +152,10 @@ QString QtFileDialogs::OpenFileName(QWidget* parent, const QString& caption, con
                                     const QString& filter)
 {
     InstallQtTranslations();
-    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+    QFileDialog dialog(parent, caption, folder, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return RunFileDialog(dialog);
 }
 
 // A name typed without an extension gets the filter's, so that the file shows
@@ -98,7 +170,7 @@ QString QtFileDialogs::SaveFileName(QWidget* parent, const QString& caption, con
     const QRegularExpressionMatch extension = QRegularExpression(QStringLiteral(R"(\*\.(\w+))")).match(filter);
     if (extension.hasMatch())
         dialog.setDefaultSuffix(extension.captured(1));
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    return RunFileDialog(dialog);
 }
 
 void QtClipboard::SetText(const QString& text)

@@ -6,11 +6,21 @@
 
 #include "Platform.h"
 
+class QFileDialog;
+class QMessageBox;
 class THelpWindow;
+
+// The text of a box, cut to the lines its screen can hold.
+void SetBoxText(QMessageBox& box, const QString& text);
+
+// A file chooser of Qt's own opens wide enough to show its columns whole.
+void PrepareFileDialog(QFileDialog& dialog);
 
 class QtMessageBoxes : public IMessageBoxes {
 public:
     bool Confirm(QWidget* parent, const QString& text) override;
+    int Choose(QWidget* parent, const QString& text, const QStringList& answers, int defaultAnswer,
+               int escapeAnswer) override;
     void Information(QWidget* parent, const QString& text) override;
     void Error(QWidget* parent, const QString& text) override;
     void Beep() override;

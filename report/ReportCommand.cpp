@@ -41,10 +41,11 @@ QPrinter& TReportCommand::Printer()
     return *printer_;
 }
 
-void TReportCommand::Run(const TChartPage& chartPage, const TShownTables& tables)
+bool TReportCommand::Run(const TChartPage& chartPage, const TShownTables& tables)
 {
     if (!dialogs_->AskStudent(&window_, student_))
-        return;
+        return false;
+    bool delivered = false;
     TReportContent report = CollectReport(inputs_, student_, chartPage, tables, QDate::currentDate());
     report.assignment = assignment_;
     StampShownResult(report);
@@ -53,36 +54,39 @@ void TReportCommand::Run(const TChartPage& chartPage, const TShownTables& tables
     QObject::connect(&preview, &TReportPreview::PaintRequested, &preview,
                      [&report](QPrinter* printer) { PaintReport(report, *printer); });
     QObject::connect(&preview, &TReportPreview::PrintRequested, &preview,
-                     [this, &preview, &report] { Print(&preview, report); });
+                     [this, &preview, &report, &delivered] { delivered = Print(&preview, report) || delivered; });
     QObject::connect(&preview, &TReportPreview::SaveRequested, &preview,
-                     [this, &preview, &report] { SaveAsPdf(&preview, report); });
+                     [this, &preview, &report, &delivered] { delivered = SaveAsPdf(&preview, report) || delivered; });
     dialogs_->ShowPreview(preview);
+    return delivered;
 }
 
-void TReportCommand::SaveAsPdf(QWidget* parent, const TReportContent& report)
+bool TReportCommand::SaveAsPdf(QWidget* parent, const TReportContent& report)
 {
     QString proposal = ProposedReportPath(report.date, lastFolder_, ReportFileStem(report));
     for (;;) {
         const QString path = platform_.files.SaveFileName(parent, QStringLiteral("Сохранить отчёт в PDF"), proposal,
                                                           QStringLiteral("Документ PDF (*.pdf)"));
         if (path.isEmpty())
-            return;
+            return false;
         const QString failure = SaveReportPdf(report, path);
         if (failure.isEmpty()) {
             lastFolder_ = QFileInfo(path).absolutePath();
-            return;
+            return true;
         }
         platform_.boxes.Error(parent, failure);
         proposal = path;
     }
 }
 
-void TReportCommand::Print(QWidget* parent, const TReportContent& report)
+bool TReportCommand::Print(QWidget* parent, const TReportContent& report)
 {
     QPrinter& printer = Printer();
     if (!dialogs_->AskPrinter(parent, printer))
-        return;
-    if (PaintReport(report, printer) == 0)
-        platform_.boxes.Error(parent, QStringLiteral("Не удалось напечатать отчёт: принтер %1 недоступен.")
-                                          .arg(printer.printerName()));
+        return false;
+    if (PaintReport(report, printer) != 0)
+        return true;
+    platform_.boxes.Error(parent, QStringLiteral("Не удалось напечатать отчёт: принтер %1 недоступен.")
+                                      .arg(printer.printerName()));
+    return false;
 }

@@ -32,15 +32,18 @@ public:
     void PresetStudent(const QString& name, const QString& group);
 
     // Asks for the name and group (kept for the rest of the run), then shows
-    // the preview of the report of the results the tables show.
-    void Run(const TChartPage& chartPage, const TShownTables& tables);
+    // the preview of the report of the results the tables show; true when the
+    // report was saved or printed from it.
+    bool Run(const TChartPage& chartPage, const TShownTables& tables);
 
     // «Сохранить в PDF...»: the file chooser until the report is written or the
     // student gives up; a file that cannot be written is named in a message,
     // and the chooser opens again.
-    void SaveAsPdf(QWidget* parent, const TReportContent& report);
-    // «Печать...»: the system's print dialog, then the pages to the printer.
-    void Print(QWidget* parent, const TReportContent& report);
+    // True when the file was written.
+    bool SaveAsPdf(QWidget* parent, const TReportContent& report);
+    // «Печать...»: the system's print dialog, then the pages to the printer;
+    // true when they went.
+    bool Print(QWidget* parent, const TReportContent& report);
 
     const TStudent& Student() const { return student_; }
 

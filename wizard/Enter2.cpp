@@ -187,14 +187,16 @@ void TEnterDlg::reject()
     CancelBtnClick();
 }
 
-// The title bar's close button ends the run without a question.
+// The title bar's close button asks as Esc and the cancel button do: one click
+// beside the title must not throw the typed data away.
 void TEnterDlg::closeEvent(QCloseEvent* event)
 {
-    if (isVisible()) {
-        SetModalResult(ModalResultCancel);
-        done(modalResult_);
+    if (!isVisible()) {
+        event->accept();
+        return;
     }
-    event->accept();
+    event->ignore();
+    CancelBtnClick();
 }
 
 void TEnterDlg::showEvent(QShowEvent* event)

@@ -53,6 +53,7 @@ public:
     // the program's main window comes up sooner without them. Only the wizard
     // and its tests reach the controls (through "ui_EnterDlg.h").
     Ui::TEnterDlg& Form();
+    bool PagesBuilt() const { return pagesBuilt_; }
 
     // Event handlers.
     void FormActivate();
@@ -90,6 +91,8 @@ public:
 signals:
     // The best-variant mark has been removed; the results table should repaint.
     void HighlightCleared();
+    // A page has been checked and left forward (the last one too, finishing the run).
+    void PageLeftForward();
 
 protected:
     void reject() override;

@@ -36,6 +36,8 @@ void TEnterDlg::StepPage(TDirection direction)
     }
     const bool forward = next > old;
     const bool accepted = forward ? ValidatePage(old) : true;
+    if (forward && accepted)
+        emit PageLeftForward();
     if (accepted && next < PageCount)
         Form().Notebook->setCurrentIndex(next);
     UpdateButtons();

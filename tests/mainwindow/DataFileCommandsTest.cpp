@@ -56,6 +56,7 @@ protected:
     // "Далее" leaves this text for the next program.
     QString HandOff()
     {
+        fake.boxes.choiceAnswers = {kLeaveUnsaved};
         form->DaleeBtnClick();
         return fake.clipboard.texts.isEmpty() ? QString() : fake.clipboard.texts.back();
     }

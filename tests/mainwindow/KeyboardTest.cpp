@@ -106,6 +106,8 @@ TEST_F(MainKeyboard, AltLetterPressesTheCommand)
     ASSERT_EQ(fake.boxes.shown.size(), 1u) << "Alt+В asks before leaving";
     EXPECT_TRUE(form->isVisible());
 
+    // Results of which nothing is saved: "Далее" offers the report first.
+    fake.boxes.choiceAnswers = {1};
     PressKey(FocusWidget(), static_cast<Qt::Key>(u'Д'), Qt::AltModifier);
     (void)QTest::qWaitFor([this] { return !form->isVisible(); }, 1000);
     EXPECT_EQ(fake.clipboard.texts, QStringList{QStringLiteral("100_1_1_1_1_")}) << "Alt+Д hands the work on";

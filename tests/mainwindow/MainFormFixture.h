@@ -37,6 +37,11 @@ inline TWizardInputs LongConnectorInputs()
     return in;
 }
 
+// The answers of the question "Далее" asks while the results are kept nowhere.
+inline constexpr int kSaveReport = 0;
+inline constexpr int kLeaveUnsaved = 1;
+inline constexpr int kStay = 2;
+
 class MainFormTest : public ::testing::Test {
 protected:
     void SetUp() override

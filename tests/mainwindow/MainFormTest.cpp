@@ -323,6 +323,7 @@ TEST_P(CancelledRunTest, LeavesTheDerivationsAndTheHandOffAsTheTablesShowThem)
     ASSERT_EQ(after.size(), before.size());
     for (qsizetype i = 0; i < before.size(); ++i)
         EXPECT_EQ(after[i].toStdString(), before[i].toStdString()) << "variant " << i / 9 + 1 << ", derivation " << i % 9 + 1;
+    fake.boxes.choiceAnswers = {kLeaveUnsaved};
     form->DaleeBtnClick();
     EXPECT_EQ(fake.clipboard.texts, QStringList{QStringLiteral("100_1_1_1_1_")});
 }
@@ -407,54 +408,6 @@ TEST_F(MainFormTest, ExitAsksFirstAndOnlyYesCloses)
     EXPECT_FALSE(form->isVisible());
 }
 
-// Every way out of the window: with results on the screen each asks once,
-// except "Далее", which hands the work on.
-struct LeavingCase {
-    const char* name;
-    bool withResults;
-    enum { CloseBox, Exit, Dalee } way;
-    std::deque<bool> answers;
-    size_t questions;
-    bool closed;
-    friend void PrintTo(const LeavingCase& c, std::ostream* os) { *os << c.name; }
-};
-
-class Leaving : public MainFormTest, public ::testing::WithParamInterface<LeavingCase> {};
-
-TEST_P(Leaving, AsksOnceWhereWorkWouldBeLost)
-{
-    const LeavingCase& c = GetParam();
-    if (c.withResults)
-        RunWizard();
-    fake.boxes.confirmAnswers = c.answers;
-    switch (c.way) {
-    case LeavingCase::CloseBox:
-        form->close(); // the close request of the close box, Alt+F4 or the system menu
-        break;
-    case LeavingCase::Exit:
-        form->ExitBtnClick();
-        break;
-    case LeavingCase::Dalee:
-        form->DaleeBtnClick();
-        break;
-    }
-    ASSERT_EQ(fake.boxes.shown.size(), c.questions);
-    for (const FakeMessageBoxes::Shown& box : fake.boxes.shown)
-        EXPECT_EQ(box.text, QStringLiteral("Вы действительно хотите завершить работу?"));
-    EXPECT_EQ(form->isVisible(), !c.closed);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Ways, Leaving,
-    ::testing::Values(LeavingCase{"CloseBoxBeforeResults", false, LeavingCase::CloseBox, {}, 0, true},
-                      LeavingCase{"CloseBoxWithResultsAnsweredNo", true, LeavingCase::CloseBox, {false}, 1, false},
-                      LeavingCase{"CloseBoxWithResultsAnsweredYes", true, LeavingCase::CloseBox, {true}, 1, true},
-                      LeavingCase{"ExitBeforeResultsAnsweredYes", false, LeavingCase::Exit, {true}, 1, true},
-                      LeavingCase{"ExitWithResultsAnsweredNo", true, LeavingCase::Exit, {false}, 1, false},
-                      LeavingCase{"ExitWithResultsAnsweredYes", true, LeavingCase::Exit, {true, true}, 1, true},
-                      LeavingCase{"DaleeWithResults", true, LeavingCase::Dalee, {}, 0, true}),
-    [](const auto& info) { return std::string(info.param.name); });
-
 // A focused command answers Enter, keypad Enter and Space alike.
 TEST_F(MainFormTest, EnterAndSpacePressTheFocusedCommand)
 {
@@ -494,11 +447,13 @@ TEST_P(HandOffTest, LeavesTheFieldTextsOnTheClipboardStartsTheNextProgramAndClos
     in.icCount = GetParam().icCount;
     in.phi1 = GetParam().phi1;
     RunWizard(in);
+    fake.boxes.choiceAnswers = {kLeaveUnsaved};
     form->DaleeBtnClick();
     ASSERT_EQ(fake.clipboard.texts.size(), 1);
     EXPECT_EQ(fake.clipboard.texts[0], GetParam().expected);
     EXPECT_EQ(fake.programs.started, QStringList{QStringLiteral("Orvelt.exe")});
-    EXPECT_TRUE(fake.boxes.shown.empty());
+    ASSERT_EQ(fake.boxes.shown.size(), 1u) << "only the offer of the report";
+    EXPECT_EQ(fake.boxes.shown[0].kind, FakeMessageBoxes::Kind::Choice);
     EXPECT_FALSE(form->isVisible());
 }
 
@@ -514,6 +469,8 @@ TEST_F(MainFormTest, TheNextProgramFindsTheHandOffAtItsFirstMomentEveryTime)
     RunWizard();
     QStringList readAtStart;
     fake.programs.firstMoment = [this, &readAtStart] { readAtStart << fake.clipboard.handedOff; };
+    // Results kept nowhere: each "Далее" is answered «Перейти без сохранения».
+    fake.boxes.choiceAnswers.assign(20, kLeaveUnsaved);
     for (int run = 0; run < 20; ++run) {
         fake.clipboard.handedOff.clear();
         form->show();
@@ -544,12 +501,14 @@ TEST_P(NextProgramNotStartedTest, SaysWhyKeepsTheResultsAndLetsTheStudentTryAgai
 {
     RunWizard();
     fake.programs.answer = GetParam().answer;
+    fake.boxes.choiceAnswers = {kLeaveUnsaved, kLeaveUnsaved};
     form->DaleeBtnClick();
 
     EXPECT_EQ(fake.clipboard.texts, QStringList{QStringLiteral("100_1_1_1_1_")});
-    ASSERT_EQ(fake.boxes.shown.size(), 1u);
-    EXPECT_EQ(fake.boxes.shown[0].kind, FakeMessageBoxes::Kind::Error);
-    const QString message = fake.boxes.shown[0].text;
+    ASSERT_EQ(fake.boxes.shown.size(), 2u);
+    EXPECT_EQ(fake.boxes.shown[0].kind, FakeMessageBoxes::Kind::Choice);
+    EXPECT_EQ(fake.boxes.shown[1].kind, FakeMessageBoxes::Kind::Error);
+    const QString message = fake.boxes.shown[1].text;
     for (const QString& part : QStringList{QStringLiteral("«Orvelt.exe»"), QStringLiteral("буфер обмена")} + GetParam().named)
         EXPECT_TRUE(message.contains(part)) << "no «" << part.toStdString() << "» in: " << message.toStdString();
     EXPECT_TRUE(form->isVisible());
@@ -561,7 +520,7 @@ TEST_P(NextProgramNotStartedTest, SaysWhyKeepsTheResultsAndLetsTheStudentTryAgai
     fake.programs.answer = TProgramStart{TProgramStart::TOutcome::Started, {}, {}, {}};
     form->DaleeBtnClick();
     EXPECT_EQ(fake.programs.started.size(), 2);
-    EXPECT_EQ(fake.boxes.shown.size(), 1u);
+    EXPECT_EQ(fake.boxes.shown.size(), 3u) << "the offer of the report again, and no error";
     EXPECT_FALSE(form->isVisible());
 }
 

@@ -262,15 +262,23 @@ struct QuestionKeysCase {
 
 class QuestionKeys : public ::testing::TestWithParam<QuestionKeysCase> {};
 
+// The box now running modally, marked as expected and active; null when none is.
+QMessageBox* ExpectedBox()
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr)
+        return nullptr;
+    box->setProperty("lr1ExpectedModal", true);
+    return QTest::qWaitForWindowActive(box) ? box : nullptr;
+}
+
 TEST_P(QuestionKeys, AnswerNoUnlessYesIsChosen)
 {
     QtMessageBoxes boxes;
     QString focusedAtStart;
     QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QMessageBox* box = ExpectedBox();
         ASSERT_NE(box, nullptr);
-        box->setProperty("lr1ExpectedModal", true);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(box));
         focusedAtStart = qobject_cast<QAbstractButton*>(QApplication::focusWidget())
                              ? static_cast<QAbstractButton*>(QApplication::focusWidget())->text()
                              : QString();
@@ -292,6 +300,68 @@ INSTANTIATE_TEST_SUITE_P(
                       QuestionKeysCase{"Space", {{Qt::Key_Space, Qt::NoModifier}}, false},
                       QuestionKeysCase{"Escape", {{Qt::Key_Escape, Qt::NoModifier}}, false},
                       QuestionKeysCase{"TabToYesThenEnter", {{Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_Return, Qt::NoModifier}}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A question with answers of its own, answered by keys: Enter takes the
+// default, Esc its own answer or, where it has none, nothing at all.
+struct ChoiceKeysCase {
+    const char* name;
+    QStringList answers;
+    int defaultAnswer;
+    int escapeAnswer;
+    std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+    int chosen;
+    friend void PrintTo(const ChoiceKeysCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ChoiceKeys : public ::testing::TestWithParam<ChoiceKeysCase> {};
+
+TEST_P(ChoiceKeys, AnswerAsTheKeysSay)
+{
+    const ChoiceKeysCase& c = GetParam();
+    QtMessageBoxes boxes;
+    QStringList shownAnswers;
+    QTimer::singleShot(0, [&] {
+        QMessageBox* box = ExpectedBox();
+        ASSERT_NE(box, nullptr);
+        for (QAbstractButton* button : box->buttons())
+            shownAnswers << button->text();
+        for (const auto& [key, modifiers] : c.keys)
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        if (box->isVisible()) {
+            ADD_FAILURE() << "the keys left the question open";
+            box->buttons().front()->click();
+        }
+    });
+    EXPECT_EQ(boxes.Choose(nullptr, QStringLiteral("Вопрос"), c.answers, c.defaultAnswer, c.escapeAnswer), c.chosen);
+    shownAnswers.sort();
+    QStringList expected = c.answers;
+    expected.sort();
+    EXPECT_EQ(shownAnswers, expected);
+}
+
+const QStringList kThreeAnswers{QStringLiteral("Сохранить отчёт..."), QStringLiteral("Перейти без сохранения"),
+                                QStringLiteral("Остаться")};
+const QStringList kYesNo{QStringLiteral("Да"), QStringLiteral("Нет")};
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ChoiceKeys,
+    ::testing::Values(
+        ChoiceKeysCase{"EnterTakesTheDefault", kThreeAnswers, 2, 2, {{Qt::Key_Return, Qt::NoModifier}}, 2},
+        ChoiceKeysCase{"EscapeTakesItsAnswer", kThreeAnswers, 2, 2, {{Qt::Key_Escape, Qt::NoModifier}}, 2},
+        ChoiceKeysCase{"BackTwiceToTheFirst",
+                       kThreeAnswers,
+                       2,
+                       2,
+                       {{Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_Backtab, Qt::ShiftModifier},
+                        {Qt::Key_Return, Qt::NoModifier}},
+                       0},
+        ChoiceKeysCase{"EscapeWithoutAnAnswerDoesNothing",
+                       kYesNo,
+                       0,
+                       -1,
+                       {{Qt::Key_Escape, Qt::NoModifier}, {Qt::Key_Return, Qt::NoModifier}},
+                       0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FakeBoxes, ScriptedAnswersAndRecordOfBeeps)

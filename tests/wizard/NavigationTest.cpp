@@ -199,7 +199,10 @@ TEST_F(Navigation, EndingARunOnTheLastPageLeavesTheOrdinaryCaptionForTheNext)
             fake.boxes.confirmAnswers = {true};
             ui.CancelBtn->click();
         },
-        [this] { dialog.close(); },
+        [this] {
+            fake.boxes.confirmAnswers = {true};
+            dialog.close();
+        },
     };
     TypeIcData();
     TypeBlockData();
@@ -215,16 +218,29 @@ TEST_F(Navigation, EndingARunOnTheLastPageLeavesTheOrdinaryCaptionForTheNext)
     }
 }
 
-TEST_F(Navigation, ClosingThroughTheTitleBarEndsWithCancelAndAsksNothing)
+// The close box asks what Esc and "Отмена" ask; only "Да" ends the run.
+TEST_F(Navigation, ClosingThroughTheTitleBarAsksTheCancelQuestion)
 {
-    TypeIcData();
-    StepForwardTo(kBlockDataPage);
-    EXPECT_TRUE(dialog.close());
-    EXPECT_TRUE(fake.boxes.shown.empty());
-    EXPECT_EQ(dialog.ModalResult(), TEnterDlg::ModalResultCancel);
-    EXPECT_EQ(dialog.result(), TEnterDlg::ModalResultCancel);
-    EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(IcCount, 100); // what a page stored stays after the cancel
+    for (const bool answer : {false, true}) {
+        SCOPED_TRACE(answer ? "Да" : "Нет");
+        fake.boxes.Forget();
+        TypeIcData();
+        StepForwardTo(kBlockDataPage);
+        fake.boxes.confirmAnswers = {answer};
+        EXPECT_EQ(dialog.close(), false) << "the dialog hides itself when the run ends";
+        ASSERT_EQ(fake.boxes.shown.size(), 1u);
+        EXPECT_EQ(fake.boxes.shown[0].kind, FakeMessageBoxes::Kind::Confirm);
+        EXPECT_EQ(fake.boxes.shown[0].text, kCancelQuestion);
+        EXPECT_EQ(dialog.isVisible(), !answer);
+        EXPECT_EQ(Page(), kBlockDataPage);
+        if (answer) {
+            EXPECT_EQ(dialog.ModalResult(), TEnterDlg::ModalResultCancel);
+            EXPECT_EQ(dialog.result(), TEnterDlg::ModalResultCancel);
+        } else {
+            EXPECT_EQ(dialog.ModalResult(), 0);
+        }
+        EXPECT_EQ(IcCount, 100); // what a page stored stays after the cancel
+    }
 }
 
 TEST_F(Navigation, EnterStepsForwardFromAField)
@@ -287,17 +303,24 @@ TEST_F(ModalRun, ARunForAnOpenedFileIsShownOnItsFirstPage)
     int shownPage = -1;
     QTimer::singleShot(0, &dialog, [&] {
         shownPage = Page();
+        fake.boxes.confirmAnswers = {true};
         dialog.close();
     });
     EXPECT_EQ(dialog.Execute(TEnterDlg::IcDataPage), TEnterDlg::ModalResultCancel);
     EXPECT_EQ(shownPage, kIcDataPage);
 }
 
-TEST_F(ModalRun, ClosedRunReturnsCancel)
+TEST_F(ModalRun, ClosedRunReturnsCancelOnceAnsweredYes)
 {
-    QTimer::singleShot(0, &dialog, [this] { dialog.close(); });
+    QTimer::singleShot(0, &dialog, [this] {
+        fake.boxes.confirmAnswers = {false};
+        dialog.close();
+        EXPECT_TRUE(dialog.isVisible());
+        fake.boxes.confirmAnswers = {true};
+        dialog.close();
+    });
     EXPECT_EQ(dialog.Execute(), TEnterDlg::ModalResultCancel);
-    EXPECT_TRUE(fake.boxes.shown.empty());
+    EXPECT_EQ(fake.boxes.shown.size(), 2u);
 }
 
 // The step is written beside the buttons in words that a screen reader reads
