@@ -23,6 +23,8 @@
 #include <QTreeView>
 #include <QUrl>
 
+#include <signal.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -225,14 +227,21 @@ bool WaitUntilClipboardTaken(int bound)
 void QtClipboard::HandOff(const QString& text)
 {
     SetText(text);
-    if (OnX11())
-        HandToKeeper(text);
+    if (OnX11() && HandToKeeper(text))
+        handedToKeeper_ = text;
 }
 
+// The keeper exits at once when it cannot take the clipboard, so one still
+// running after the wait holds the text. That counts too: where the X server
+// refused this program the selection (XWayland does so for a program whose
+// window has just lost the keyboard), Qt goes on believing it owns it and
+// hears of no owner after it.
 bool QtClipboard::HandToKeeper(const QString& text)
 {
-    return StartKeeper(LocateKeeper(QCoreApplication::applicationDirPath()), text)
-           && WaitUntilClipboardTaken(KeeperWaitMs);
+    const qint64 keeper = StartKeeper(LocateKeeper(QCoreApplication::applicationDirPath()), text);
+    if (keeper == 0)
+        return false;
+    return WaitUntilClipboardTaken(KeeperWaitMs) || ::kill(static_cast<pid_t>(keeper), 0) == 0;
 }
 
 void QtClipboard::KeepAfterExit()
@@ -241,7 +250,7 @@ void QtClipboard::KeepAfterExit()
         return;
     QClipboard* clipboard = QGuiApplication::clipboard();
     const QString text = clipboard->text();
-    if (!clipboard->ownsClipboard() || text.isEmpty())
+    if (!clipboard->ownsClipboard() || text.isEmpty() || text == handedToKeeper_)
         return;
     if (OnX11() && HandToKeeper(text))
         return;
@@ -251,13 +260,13 @@ void QtClipboard::KeepAfterExit()
 // The text goes in on the keeper's standard input: the system refuses a single
 // argument of 128 KiB or more, and a hand-off may be longer. The keeper has the
 // file open once it has started, so the file can go at once.
-bool QtClipboard::StartKeeper(const QString& keeper, const QString& text)
+qint64 QtClipboard::StartKeeper(const QString& keeper, const QString& text)
 {
     if (keeper.isEmpty())
-        return false;
+        return 0;
     QTemporaryFile handOff;
     if (!handOff.open() || handOff.write(text.toUtf8()) < 0 || !handOff.flush())
-        return false;
+        return 0;
     QProcess process;
     process.setProgram(keeper);
     // On the display this program uses, whatever made it choose that one:
@@ -266,7 +275,8 @@ bool QtClipboard::StartKeeper(const QString& keeper, const QString& text)
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QGuiApplication::platformName());
     process.setProcessEnvironment(environment);
     process.setStandardInputFile(handOff.fileName());
-    return process.startDetached();
+    qint64 pid = 0;
+    return process.startDetached(&pid) ? pid : 0;
 }
 
 namespace {

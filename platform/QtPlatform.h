@@ -50,8 +50,12 @@ private:
     // Starts the keeper on this program's display with the text to hold, and
     // waits until it owns the clipboard; false when it did not take it.
     static bool HandToKeeper(const QString& text);
-    // Starts the keeper with the text to hold; false when it could not start.
-    static bool StartKeeper(const QString& keeper, const QString& text);
+    // Starts the keeper with the text to hold; its process id, or 0 when it
+    // could not start.
+    static qint64 StartKeeper(const QString& keeper, const QString& text);
+
+    // The text a keeper holds since the hand-off: nothing is left to keep.
+    QString handedToKeeper_;
 };
 
 // Looks for the program in the application's own directory first, then in the
