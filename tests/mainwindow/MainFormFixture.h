@@ -44,6 +44,16 @@ inline constexpr int kStay = 2;
 
 class MainFormTest : public ::testing::Test {
 protected:
+    // Every cell of the results table as shown, headings first.
+    QStringList TableTexts() const
+    {
+        QStringList texts;
+        for (int row = 0; row <= VariantCount; ++row)
+            for (int column = 0; column < form->Grid().ColumnCount(); ++column)
+                texts << QString::fromStdString(form->ResultCellText(column, row));
+        return texts;
+    }
+
     void SetUp() override
     {
         ResetDesignStore();

@@ -63,15 +63,6 @@ protected:
         return dlg.ModalResult();
     }
 
-    QStringList TableTexts() const
-    {
-        QStringList texts;
-        for (int row = 0; row <= VariantCount; ++row)
-            for (int column = 0; column < form->Grid().ColumnCount(); ++column)
-                texts << QString::fromStdString(form->ResultCellText(column, row));
-        return texts;
-    }
-
     QTemporaryDir folder;
     std::unique_ptr<TRecoveryFile> recovery;
 };
