@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPrintDialog>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QScreen>
 #include <QShortcut>
@@ -27,6 +27,7 @@
 #include "HelpStyle.h"
 #include "HelpTopics.h"
 #include "platform/Captions.h"
+#include "printing/PrintSystem.h"
 
 namespace {
 
@@ -77,9 +78,9 @@ QWindow* ShownModalWindow()
 
 bool AskSystemPrinter(QWidget* parent, QPrinter& printer)
 {
-    QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Печать справки"));
-    return dialog.exec() == QDialog::Accepted;
+    QString whyNot;
+    IPrintSystem* printing = PrintSystem(whyNot);
+    return printing != nullptr && printing->AskPrinter(parent, printer, QStringLiteral("Печать справки"));
 }
 
 QLabel* BuddyLabel(const QString& text, QWidget* buddy, QWidget* parent)
@@ -433,10 +434,15 @@ void THelpWindow::OpenSearchResult(QListWidgetItem* item)
 
 void THelpWindow::PrintPage()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(windowTitle());
-    if (askPrinter_(this, printer))
-        browser_->document()->print(&printer);
+    QString whyNot;
+    IPrintSystem* printing = PrintSystem(whyNot);
+    if (printing == nullptr) {
+        QMessageBox::warning(this, windowTitle(), QStringLiteral("Страница не может быть напечатана.\n") + whyNot);
+        return;
+    }
+    const std::shared_ptr<QPrinter> printer = printing->NewPrinter(windowTitle());
+    if (askPrinter_(this, *printer))
+        browser_->document()->print(printer.get());
 }
 
 void THelpWindow::PageChanged()

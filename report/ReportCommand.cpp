@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QPrinter>
 
+#include "printing/PrintSystem.h"
+
 #include <utility>
 
 #include "help/HelpTopics.h"
@@ -31,25 +33,30 @@ void TReportCommand::PresetStudent(const QString& name, const QString& group)
         student_.group = group;
 }
 
-QPrinter& TReportCommand::Printer()
+QPrinter& TReportCommand::Printer(IPrintSystem& printing)
 {
     if (!printer_) {
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer_->setPageLayout(ReportPageLayout());
-        printer_->setDocName(ReportWorkTitle);
+        printer_ = printing.NewPrinter(ReportWorkTitle);
+        static_cast<QPagedPaintDevice&>(*printer_).setPageLayout(ReportPageLayout());
     }
     return *printer_;
 }
 
 bool TReportCommand::Run(const TChartPage& chartPage, const TShownTables& tables)
 {
+    QString whyNot;
+    IPrintSystem* printing = PrintSystem(whyNot);
+    if (printing == nullptr) {
+        platform_.boxes.Error(&window_, QStringLiteral("Отчёт не может быть показан.\n") + whyNot);
+        return false;
+    }
     if (!dialogs_->AskStudent(&window_, student_))
         return false;
     bool delivered = false;
     TReportContent report = CollectReport(inputs_, student_, chartPage, tables, QDate::currentDate());
     report.assignment = assignment_;
     StampShownResult(report);
-    TReportPreview preview(Printer(), &window_);
+    TReportPreview preview(*printing, Printer(*printing), &window_);
     OpenHelpOnF1(preview, platform_.help, HelpTopic::kReportPreview);
     QObject::connect(&preview, &TReportPreview::PaintRequested, &preview,
                      [&report](QPrinter* printer) { PaintReport(report, *printer); });
@@ -81,12 +88,16 @@ bool TReportCommand::SaveAsPdf(QWidget* parent, const TReportContent& report)
 
 bool TReportCommand::Print(QWidget* parent, const TReportContent& report)
 {
-    QPrinter& printer = Printer();
+    QString whyNot;
+    IPrintSystem* printing = PrintSystem(whyNot);
+    if (printing == nullptr)
+        return false;
+    QPrinter& printer = Printer(*printing);
     if (!dialogs_->AskPrinter(parent, printer))
         return false;
     if (PaintReport(report, printer) != 0)
         return true;
     platform_.boxes.Error(parent, QStringLiteral("Не удалось напечатать отчёт: принтер %1 недоступен.")
-                                      .arg(printer.printerName()));
+                                      .arg(printing->PrinterName(printer)));
     return false;
 }

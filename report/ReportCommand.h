@@ -11,6 +11,7 @@
 #include "ReportContent.h"
 #include "ReportDialogs.h"
 
+class IPrintSystem;
 class QPrinter;
 class QWidget;
 class TChartPage;
@@ -33,7 +34,8 @@ public:
 
     // Asks for the name and group (kept for the rest of the run), then shows
     // the preview of the report of the results the tables show; true when the
-    // report was saved or printed from it.
+    // report was saved or printed from it. Where the print system cannot be
+    // loaded, the student is told why, before any question.
     bool Run(const TChartPage& chartPage, const TShownTables& tables);
 
     // «Сохранить в PDF...»: the file chooser until the report is written or the
@@ -48,7 +50,7 @@ public:
     const TStudent& Student() const { return student_; }
 
 private:
-    QPrinter& Printer();
+    QPrinter& Printer(IPrintSystem& printing);
 
     Platform& platform_;
     QWidget& window_;
@@ -60,5 +62,5 @@ private:
     QString lastFolder_;
     // Made when first needed (it asks the print system for its printers) and
     // kept, so the choices of the print dialog stay for the run.
-    std::unique_ptr<QPrinter> printer_;
+    std::shared_ptr<QPrinter> printer_;
 };

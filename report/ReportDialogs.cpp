@@ -1,9 +1,8 @@
 #include "ReportDialogs.h"
 
-#include <QPrintDialog>
-
 #include "help/HelpTopics.h"
 #include "platform/QtTranslations.h"
+#include "printing/PrintSystem.h"
 #include "ReportHelp.h"
 #include "ReportPreview.h"
 #include "StudentDlg.h"
@@ -27,7 +26,7 @@ void QtReportDialogs::ShowPreview(TReportPreview& preview)
 bool QtReportDialogs::AskPrinter(QWidget* parent, QPrinter& printer)
 {
     InstallQtTranslations();
-    QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Печать отчёта"));
-    return dialog.exec() == QDialog::Accepted;
+    QString whyNot;
+    IPrintSystem* printing = PrintSystem(whyNot);
+    return printing != nullptr && printing->AskPrinter(parent, printer, QStringLiteral("Печать отчёта"));
 }

@@ -4,11 +4,11 @@
 #include <QKeySequence>
 #include <QGraphicsView>
 #include <QPrintPreviewWidget>
-#include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "platform/Captions.h"
+#include "printing/PrintSystem.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ constexpr qreal ZoomStep = 1.25;
 
 } // namespace
 
-TReportPreview::TReportPreview(QPrinter& printer, QWidget* parent) : QDialog(parent)
+TReportPreview::TReportPreview(IPrintSystem& printing, QPrinter& printer, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ReportPreview"));
     setWindowTitle(QStringLiteral("Отчёт: предварительный просмотр"));
@@ -46,13 +46,12 @@ TReportPreview::TReportPreview(QPrinter& printer, QWidget* parent) : QDialog(par
     CloseBtn = Command(QStringLiteral("&Закрыть"), QStringLiteral("CloseBtn"),
                        QStringLiteral("Закрыть просмотр отчёта"), this);
 
-    Preview = new QPrintPreviewWidget(&printer, this);
+    Preview = printing.NewPreview(printer, this, [this](QPrinter& onto) { emit PaintRequested(&onto); });
     Preview->setObjectName(QStringLiteral("Preview"));
     Preview->setAccessibleName(QStringLiteral("Страницы отчёта"));
     // The Tab stop is the preview's view of the pages inside it.
     for (QGraphicsView* pages : Preview->findChildren<QGraphicsView*>())
         pages->setAccessibleName(Preview->accessibleName());
-    Preview->setZoomMode(QPrintPreviewWidget::FitToWidth);
 
     auto* commands = new QHBoxLayout;
     for (QPushButton* button : {PrintBtn, SaveBtn, ZoomInBtn, ZoomOutBtn})
@@ -63,11 +62,10 @@ TReportPreview::TReportPreview(QPrinter& printer, QWidget* parent) : QDialog(par
     layout->addLayout(commands);
     layout->addWidget(Preview, 1);
 
-    connect(Preview, &QPrintPreviewWidget::paintRequested, this, &TReportPreview::PaintRequested);
     connect(PrintBtn, &QPushButton::clicked, this, &TReportPreview::PrintRequested);
     connect(SaveBtn, &QPushButton::clicked, this, &TReportPreview::SaveRequested);
-    connect(ZoomInBtn, &QPushButton::clicked, Preview, [this] { Preview->zoomIn(ZoomStep); });
-    connect(ZoomOutBtn, &QPushButton::clicked, Preview, [this] { Preview->zoomOut(ZoomStep); });
+    connect(ZoomInBtn, &QPushButton::clicked, Preview, [this, &printing] { printing.Zoom(*Preview, ZoomStep); });
+    connect(ZoomOutBtn, &QPushButton::clicked, Preview, [this, &printing] { printing.Zoom(*Preview, 1 / ZoomStep); });
     connect(CloseBtn, &QPushButton::clicked, this, &QDialog::accept);
     // Enter saves, wherever the focus stands in the preview.
     SaveBtn->setDefault(true);

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class IPrintSystem;
 class QPrinter;
 class QPrintPreviewWidget;
 class QPushButton;
@@ -13,7 +14,7 @@ class TReportPreview : public QDialog {
 
 public:
     // The pages are painted onto the printer whenever the preview asks for them.
-    explicit TReportPreview(QPrinter& printer, QWidget* parent = nullptr);
+    TReportPreview(IPrintSystem& printing, QPrinter& printer, QWidget* parent = nullptr);
 
     QPrintPreviewWidget* Preview = nullptr;
     QPushButton* PrintBtn = nullptr;

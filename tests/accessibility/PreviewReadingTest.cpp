@@ -7,11 +7,12 @@
 #include <QPrinter>
 
 #include "report/ReportPreview.h"
+#include "tests/printing/LoadedPrintSystem.h"
 
 TEST(PreviewReading, TheViewOfThePagesIsNamed)
 {
     QPrinter printer;
-    TReportPreview preview(printer);
+    TReportPreview preview(LoadedPrintSystem(), printer);
     const QList<QGraphicsView*> views = preview.Preview->findChildren<QGraphicsView*>();
     ASSERT_FALSE(views.isEmpty());
     for (const QGraphicsView* pages : views) {

@@ -1,6 +1,6 @@
 # Fails when a file of the program includes from a folder above its own.
 #   cmake -DSOURCE_DIR=<root> -P IncludeLayers.cmake
-# From low to high: design < datafile < recovery < platform < resources < accessibility < help <
+# From low to high: design < datafile < recovery < platform < printing < resources < accessibility < help <
 # platform's Qt implementations < chart < wizard < explanations < report <
 # mainwindow. The platform folder holds two libraries: its interfaces, fonts,
 # focus frames, caption rules and Qt's translations stand low, for every
@@ -13,7 +13,7 @@ if(NOT SOURCE_DIR)
   message(FATAL_ERROR "Give -DSOURCE_DIR=<the project's root>")
 endif()
 
-set(layers design datafile recovery platform resources accessibility help platform-qt chart wizard explanations report mainwindow teacher)
+set(layers design datafile recovery platform printing resources accessibility help platform-qt chart wizard explanations report mainwindow teacher)
 set(teacher_may_include "^(design|datafile)/" "^explanations/(Derivations|DerivationText)\\.h$"
     "^mainwindow/ResultTexts\\.h$" "^teacher/")
 

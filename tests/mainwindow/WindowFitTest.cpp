@@ -20,6 +20,7 @@
 #include "platform/ScreenFit.h"
 #include "report/ReportPreview.h"
 #include "report/StudentDlg.h"
+#include "tests/printing/LoadedPrintSystem.h"
 #include "MainFormFixture.h"
 
 namespace {
@@ -77,7 +78,7 @@ TEST_F(WindowFit, TheReportsWindowsFit)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    TReportPreview preview(printer, form.get());
+    TReportPreview preview(LoadedPrintSystem(), printer, form.get());
     preview.show();
     ExpectFits(preview, "print preview");
     EXPECT_TRUE(preview.rect().contains(preview.CloseBtn->geometry())) << "its buttons within reach";

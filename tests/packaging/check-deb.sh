@@ -98,6 +98,7 @@ contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
 expected=(
   ./usr/bin/konstr-lr1
   ./usr/bin/konstr-lr1-teacher
+  "./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/konstr-lr1/konstr-lr1-printing.so"
   "./usr/share/applications/$app_id.desktop"
   "./usr/share/metainfo/$app_id.metainfo.xml"
   "./usr/share/icons/hicolor/scalable/apps/$app_id.svg"
@@ -120,6 +121,13 @@ file -b "$program" | grep -q 'ELF .* executable\|ELF .* pie executable' || fail 
 file -b "$program" | grep -q ', stripped' || fail "konstr-lr1 is not stripped"
 missing_libs=$(ldd "$program" | grep 'not found' || true)
 [ -z "$missing_libs" ] || fail "unresolved libraries: $missing_libs"
+# The print system's module, which the program loads from its library folder.
+module=$root/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/konstr-lr1/konstr-lr1-printing.so
+file -b "$module" | grep -q 'ELF .* shared object' || fail "the print system's module is not a shared object"
+file -b "$module" | grep -q ', stripped' || fail "the print system's module is not stripped"
+[ -z "$(ldd "$module" | grep 'not found' || true)" ] || fail "the print system's module has unresolved libraries"
+readelf --dyn-syms -W "$module" | awk '$4 == "FUNC" && $7 != "UND" { print $8 }' | grep -qx lr1_print_system_1 ||
+  fail "the print system's module does not export its entry"
 
 desktop=$root/usr/share/applications/$app_id.desktop
 desktop-file-validate "$desktop" || fail "desktop-file-validate"

@@ -13,8 +13,10 @@
 # files carry none; and stack clash protection, whose probes it does not
 # recognise in GCC 14's code. For these the compiled code itself is looked
 # at: each program's main begins with the endbr64 landing pad (its address
-# from the debugging symbols), and some program probes its stack (or $0x0
-# at the stack pointer) below a large frame.
+# from the debugging symbols; for the print system's module, its exported
+# entry), and some program probes its stack (or $0x0 at the stack pointer)
+# below a large frame. A feature that does not apply to a file (a position
+# independent executable, for a library) is what hardening-check ignores.
 # Usage: check-hardening.sh SCRATCH_DIR
 set -euo pipefail
 root=$1/root
@@ -50,16 +52,22 @@ symbols=$1/symbols
 rm -rf "$symbols"
 dpkg -x "$(echo "$1"/out/konstr-lr1-dbgsym_*.deb)" "$symbols"
 landing_pads() {
-  local program id address
+  local program id address entry
   for program in "${programs[@]}"; do
-    id=$(readelf -n "$program" | sed -n 's/^ *Build ID: //p')
-    address=$(readelf -sW "$symbols/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug" 2>/dev/null |
-      awk '$4 == "FUNC" && $8 == "main" { print $2 }')
-    [ -n "$address" ] || { echo "${program#"$root"}: no main among its symbols: no"; continue; }
-    if objdump -d --start-address="0x$address" --stop-address="$((0x$address + 4))" "$program" | grep endbr64 >/dev/null; then
-      echo "${program#"$root"}: main begins with endbr64: yes"
+    if readelf -lW "$program" | grep -q 'INTERP'; then
+      entry=main
+      id=$(readelf -n "$program" | sed -n 's/^ *Build ID: //p')
+      address=$(readelf -sW "$symbols/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug" 2>/dev/null |
+        awk '$4 == "FUNC" && $8 == "main" { print $2 }')
     else
-      echo "${program#"$root"}: main begins without endbr64: no"
+      entry=lr1_print_system_1
+      address=$(readelf --dyn-syms -W "$program" | awk -v entry=$entry '$4 == "FUNC" && $8 == entry { print $2 }')
+    fi
+    [ -n "$address" ] || { echo "${program#"$root"}: no $entry among its symbols: no"; continue; }
+    if objdump -d --start-address="0x$address" --stop-address="$((0x$address + 4))" "$program" | grep endbr64 >/dev/null; then
+      echo "${program#"$root"}: $entry begins with endbr64: yes"
+    else
+      echo "${program#"$root"}: $entry begins without endbr64: no"
     fi
   done
 }
@@ -83,6 +91,7 @@ for feature in "${!label[@]}"; do
   answers=$(awk -v line=" $line:" '/^[^ ]/ { program = $0 } index($0, line) == 1 { print program substr($0, length(line) + 1) }' \
     <<<"$reports")
   [ "$(wc -l <<<"$answers")" -eq ${#programs[@]} ] || fail "hardening-check does not report '$line' for every program"
+  answers=$(grep -v '(ignored)$' <<<"$answers" || true)
   if ! grep -q ': *yes' <<<"$answers"; then
     case $feature in
       branch | cfprotection) answers=$(landing_pads) ;;

@@ -16,6 +16,7 @@
 #include "help/HelpTopics.h"
 #include "report/ReportHelp.h"
 #include "report/StudentDlg.h"
+#include "tests/printing/LoadedPrintSystem.h"
 #include "ReportTestSupport.h"
 
 namespace {
@@ -40,7 +41,7 @@ TEST_F(ReportCommand, DialogsAreReachableByKeyboardAndScreenReader)
 {
     TStudentDlg student(TStudent{}, form.get());
     QPrinter printer;
-    TReportPreview preview(printer, form.get());
+    TReportPreview preview(LoadedPrintSystem(), printer, form.get());
     struct Case {
         const char* dialog;
         std::vector<QWidget*> controls; // in tab order
