@@ -2,21 +2,18 @@
 // file named on the command line or the offer of what a run that did not end
 // cleanly left, then the event loop until the main window closes.
 #include <QApplication>
-#include <QIcon>
-#include <QImage>
 #include <QLocale>
-#include <QPixmap>
 #include <QStringList>
 #include <QTimer>
 
 #include <clocale>
 
-#include "resources/artwork/Artwork.h"
 #include "explanations/CalculationBoard.h"
 #include "wizard/Enter2.h"
 #include "accessibility/AccessibleFactory.h"
 #include "platform/FocusFrames.h"
 #include "platform/Fonts.h"
+#include "AppIcon.h"
 #include "Main.h"
 #include "platform/QtPlatform.h"
 #include "platform/ScreenFit.h"
@@ -37,12 +34,6 @@ int main(int argc, char** argv)
     // No display name: Qt would append it to every window title.
     QApplication::setApplicationName(QStringLiteral("Конструирование ЛР №1"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.konstrlr1.KonstrLR1"));
-    QIcon icon;
-    for (const artwork::TIconBitmap& bitmap : artwork::AppIconBitmaps())
-        icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(bitmap.pixels), bitmap.side,
-                                                 bitmap.side, QImage::Format_ARGB32_Premultiplied)));
-    QApplication::setWindowIcon(icon);
-
     QtPlatform platform;
     TMainForm MainForm(platform.platform);
     TEnterDlg EnterDlg(platform.platform, &MainForm);
@@ -50,6 +41,7 @@ int main(int argc, char** argv)
     MainForm.AttachWindows(EnterDlg, CalcBoard);
     TRecoveryFile recovery;
     MainForm.AttachRecovery(recovery);
+    SetAppIconOnceDrawn(MainForm);
 
     MainForm.showMaximized();
     // "konstr-lr1 FILE", as the file manager starts it for a data file: the
