@@ -24,8 +24,9 @@ IPrintSystem* LoadPrintSystem(const QStringList& files, QString& whyNot)
     for (const QString& file : files) {
         if (!QFileInfo(file).isFile())
             continue;
-        // Never unloaded: the printers and previews it made live on in the windows.
-        auto* library = new QLibrary(file);
+        // Never unloaded, not even when the application object takes its
+        // QLibrary with it: the printers and previews it made live on.
+        auto* library = new QLibrary(file, QCoreApplication::instance());
         if (!library->load()) {
             whyNot = QStringLiteral("Модуль печати %1 не загружается:\n%2").arg(file, library->errorString());
             delete library;
