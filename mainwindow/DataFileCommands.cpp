@@ -68,6 +68,17 @@ void TMainForm::SaveBtnClick()
     work_.ResultsSaved();
 }
 
+// The assignment a file read carries, kept for the report and the next save;
+// a file without one leaves none.
+void TMainForm::TakeAssignmentOf(const TDataFileReading& reading)
+{
+    assignment_.reset();
+    if (reading.assignment) {
+        assignment_ = KeepAssignment(*reading.assignment, *reading.inputs);
+        report_.PresetStudent(reading.assignment->student, reading.assignment->group);
+    }
+}
+
 void TMainForm::OpenDataFile(const QString& path)
 {
     const TDataFileReading reading = ReadDataFile(path);
@@ -76,11 +87,7 @@ void TMainForm::OpenDataFile(const QString& path)
         return;
     }
     dataFile_ = path;
-    assignment_.reset();
-    if (reading.assignment) {
-        assignment_ = KeepAssignment(*reading.assignment, *reading.inputs);
-        report_.PresetStudent(reading.assignment->student, reading.assignment->group);
-    }
+    TakeAssignmentOf(reading);
     enterDlg_->SetFieldTexts(*reading.inputs);
     work_.KeepTexts(enterDlg_->FieldTexts());
     if (!reading.message.isEmpty())

@@ -65,10 +65,14 @@ void TMainForm::KeepStartingTexts()
         work_.KeepTexts(enterDlg_->FieldTexts());
 }
 
+// The assignment's record goes with the texts as «Сохранить...» would write it:
+// its check code only while the issued inputs are those it was made of.
 void TMainForm::KeepForRecovery()
 {
-    if (recovery_ != nullptr && enterDlg_ != nullptr)
-        recovery_->Write(enterDlg_->FieldTexts());
+    if (recovery_ == nullptr || enterDlg_ == nullptr)
+        return;
+    const TInputTexts texts = enterDlg_->FieldTexts();
+    recovery_->Write(texts, assignment_ ? std::optional(RecordToSave(*assignment_, texts)) : std::nullopt);
 }
 
 // The newest file of a run that did not end cleanly first; "Да" opens it as a
@@ -94,6 +98,7 @@ void TMainForm::OfferRecovery()
             continue;
         }
         KeepStartingTexts();
+        TakeAssignmentOf(reading);
         enterDlg_->SetFieldTexts(*reading.inputs);
         KeepForRecovery();
         RunWizard(TEnterDlg::IcDataPage);

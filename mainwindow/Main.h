@@ -14,6 +14,7 @@
 
 #include "chart/ChartPage.h"
 #include "datafile/AssignmentRecord.h"
+#include "datafile/DataFile.h"
 #include "platform/Platform.h"
 #include "report/ReportCommand.h"
 #include "design/ResultsSnapshot.h"
@@ -138,6 +139,7 @@ private:
     // False when the student stays rather than lose results kept nowhere.
     bool ResultsKeptForLeaving();
     void KeepForRecovery();
+    void TakeAssignmentOf(const TDataFileReading& reading);
     // The texts a student starts with, taken before they are first changed:
     // before the first run and before an earlier run's texts are put back.
     void KeepStartingTexts();

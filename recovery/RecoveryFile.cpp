@@ -43,7 +43,7 @@ TRecoveryFile::TRecoveryFile(const QString& folder) : folder_(folder)
 
 TRecoveryFile::~TRecoveryFile() = default;
 
-void TRecoveryFile::Write(const TInputTexts& texts)
+void TRecoveryFile::Write(const TInputTexts& texts, const std::optional<TAssignmentRecord>& assignment)
 {
     if (!locked_) {
         QDir().mkpath(folder_);
@@ -51,7 +51,7 @@ void TRecoveryFile::Write(const TInputTexts& texts)
         if (!locked_)
             return;
     }
-    SaveDataFile(path_, texts);
+    SaveDataFile(path_, texts, assignment);
 }
 
 void TRecoveryFile::Remove()

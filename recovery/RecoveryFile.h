@@ -1,5 +1,6 @@
 // What the student has typed, kept against a crash or a power cut: the wizard's
-// texts and choices in a data file of their own in the user's state folder,
+// texts and choices, with the record of an issued assignment opened, in a data
+// file of their own in the user's state folder,
 // rewritten as the work goes on and removed at a clean end. A later start finds
 // the files of runs that did not end cleanly and offers them back.
 #pragma once
@@ -9,8 +10,10 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "datafile/AssignmentRecord.h"
 #include "datafile/InputTexts.h"
 
 class TRecoveryFile {
@@ -25,7 +28,7 @@ public:
 
     // The texts whole or not at all. A folder that cannot take the file is
     // passed over in silence: the work goes on without it.
-    void Write(const TInputTexts& texts);
+    void Write(const TInputTexts& texts, const std::optional<TAssignmentRecord>& assignment = std::nullopt);
     // The clean end.
     void Remove();
     QString Path() const { return path_; }

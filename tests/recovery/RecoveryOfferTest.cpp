@@ -34,10 +34,13 @@ protected:
 
     // The program started with its own recovery file, killed with SIGKILL once it
     // has got as far as stage; the path of the file it left.
-    QString LeftByAKilledRun(const QString& stage, const QString& icCount)
+    QString LeftByAKilledRun(const QString& stage, const QString& icCount, const QString& opened = {})
     {
         QProcess victim;
-        victim.start(QStringLiteral(RECOVERY_VICTIM), {State(), stage, icCount});
+        QStringList arguments{State(), stage, icCount};
+        if (!opened.isEmpty())
+            arguments << opened;
+        victim.start(QStringLiteral(RECOVERY_VICTIM), arguments);
         EXPECT_TRUE(victim.waitForStarted(10000));
         while (!victim.canReadLine()) {
             if (!victim.waitForReadyRead(30000)) {
@@ -115,6 +118,56 @@ INSTANTIATE_TEST_SUITE_P(Stages, KilledRun,
                          ::testing::Values(KilledCase{"in_the_weights_page", "page3"},
                                            KilledCase{"after_finishing", "finished"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A run on an issued assignment's file: its record comes back with the texts,
+// for the report's title page and the next «Сохранить...», the check code
+// with it while the issued inputs are those it was made of.
+TEST_F(RecoveryOffer, AnAssignmentOpenedComesBackWithItsRecord)
+{
+    RunWizard();
+    const TInputTexts issued = enterDlg->FieldTexts();
+    TAssignmentRecord record;
+    record.group = QStringLiteral("РТ-31");
+    record.number = 7;
+    record.student = QStringLiteral("Иванов Пётр");
+    record.seed = QStringLiteral("42");
+    record.checkCode = CheckCodeOf(record, issued);
+    const QString assignment = folder.filePath(QStringLiteral("задание 07.lr1"));
+    ASSERT_TRUE(SaveDataFile(assignment, issued, record).isEmpty());
+
+    struct Case {
+        const char* what;
+        const char* icCount;
+        QString checkCode;
+    };
+    const Case cases[] = {
+        {"typed as issued", "100", record.checkCode},
+        {"an issued input changed", "40", QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString left = LeftByAKilledRun(QStringLiteral("finished"), QString::fromLatin1(c.icCount), assignment);
+        ASSERT_TRUE(QFileInfo::exists(left));
+
+        fake.boxes.Forget();
+        fake.boxes.choiceAnswers = {0};
+        wizardRun = [this] { return StepThroughToFinish(); };
+        form->OfferRecovery();
+        ASSERT_TRUE(ResultsReady);
+        EXPECT_EQ(form->Report().Student().name, record.student);
+        EXPECT_EQ(form->Report().Student().group, record.group);
+
+        const QString saved = folder.filePath(QStringLiteral("saved.lr1"));
+        fake.files.answers = {saved};
+        form->SaveBtnClick();
+        const TDataFileReading reading = ReadDataFile(saved);
+        ASSERT_TRUE(reading.assignment);
+        TAssignmentRecord expected = record;
+        expected.checkCode = c.checkCode;
+        EXPECT_EQ(*reading.assignment, expected);
+        EXPECT_EQ(reading.inputs->icCount, QString::fromLatin1(c.icCount));
+    }
+}
 
 TEST_F(RecoveryOffer, NoThrowsTheFileAwayAndOpensNothing)
 {

@@ -1,7 +1,8 @@
 // A program that types into the real wizard and is then killed: it types the
 // worked example (or another number of ICs) up to a point, writes the path of
-// its recovery file on its standard output and waits there to be killed.
-//   recovery_victim FOLDER page3|finished [IC_COUNT]
+// its recovery file on its standard output and waits there to be killed. With
+// a data file it opens that first, as the file manager's start does.
+//   recovery_victim FOLDER page3|finished [IC_COUNT [DATA_FILE]]
 #include <QApplication>
 #include <QEventLoop>
 #include <QTextStream>
@@ -59,7 +60,10 @@ int main(int argc, char** argv)
         return wizard.ModalResult();
     });
     form.show();
-    form.EnterBtnClick();
+    if (arguments.size() > 4)
+        form.OpenDataFile(arguments.at(4));
+    else
+        form.EnterBtnClick();
     ready();
     return QApplication::exec();
 }
