@@ -128,6 +128,9 @@ file -b "$module" | grep -q ', stripped' || fail "the print system's module is n
 [ -z "$(ldd "$module" | grep 'not found' || true)" ] || fail "the print system's module has unresolved libraries"
 readelf --dyn-syms -W "$module" | awk '$4 == "FUNC" && $7 != "UND" { print $8 }' | grep -qx lr1_print_system_1 ||
   fail "the print system's module does not export its entry"
+# The program looks for it there, by the folder's path from its own (a UTF-16 text in the program).
+strings -el "$program" | grep -qxF "/../lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/konstr-lr1/" ||
+  fail "the program does not look for the print system's module in its package's library folder"
 
 desktop=$root/usr/share/applications/$app_id.desktop
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
