@@ -5,6 +5,11 @@
 set -u
 program=$1 log=$2
 export XDG_RUNTIME_DIR=$(mktemp -d) HOME=$(mktemp -d) LANG=C.UTF-8
+# A bare X session of its own, whatever session the round was started from: a
+# desktop's variables (Wayland's, or GNOME's theme of dialogs) would tell Orca
+# and the program otherwise.
+unset WAYLAND_DISPLAY WAYLAND_SOCKET XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP DESKTOP_SESSION
+export XDG_SESSION_TYPE=x11
 trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR" "$HOME"' EXIT
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 sleep 1
