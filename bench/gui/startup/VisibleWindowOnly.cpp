@@ -52,6 +52,7 @@ int main(int argc, char** argv)
     QFont captionFont = DesignFont(u"Arial Cyr", 16);
     captionFont.setBold(true);
     captionFont.setItalic(true);
+    captionFont.setStyleStrategy(QFont::NoFontMerging);
     caption->SetCaptionFont(captionFont);
     caption->SetCaptionColor(QColor(0, 0, 255));
     caption->SetCaption(QStringLiteral("Для выполнения работы нажмите кнопку \"Начать\""));
