@@ -58,7 +58,7 @@ void TMainForm::SaveBtnClick()
         return;
     const TInputTexts texts = enterDlg_->FieldTexts();
     const QString failure =
-        SaveDataFile(path, texts, assignment_ ? std::optional(RecordToSave(*assignment_, texts)) : std::nullopt);
+        SaveDataFile(path, texts, AssignmentToWrite(texts));
     if (!failure.isEmpty()) {
         platform_.boxes.Error(this, failure);
         return;
@@ -66,6 +66,13 @@ void TMainForm::SaveBtnClick()
     dataFile_ = path;
     work_.KeepTexts(texts);
     work_.ResultsSaved();
+}
+
+// The record of the assignment opened as it goes beside these texts: its check
+// code only while the issued inputs are those it was made of.
+std::optional<TAssignmentRecord> TMainForm::AssignmentToWrite(const TInputTexts& texts) const
+{
+    return assignment_ ? std::optional(RecordToSave(*assignment_, texts)) : std::nullopt;
 }
 
 // The assignment a file read carries, kept for the report and the next save;

@@ -65,14 +65,13 @@ void TMainForm::KeepStartingTexts()
         work_.KeepTexts(enterDlg_->FieldTexts());
 }
 
-// The assignment's record goes with the texts as «Сохранить...» would write it:
-// its check code only while the issued inputs are those it was made of.
+// The assignment's record goes with the texts as «Сохранить...» writes it.
 void TMainForm::KeepForRecovery()
 {
     if (recovery_ == nullptr || enterDlg_ == nullptr)
         return;
     const TInputTexts texts = enterDlg_->FieldTexts();
-    recovery_->Write(texts, assignment_ ? std::optional(RecordToSave(*assignment_, texts)) : std::nullopt);
+    recovery_->Write(texts, AssignmentToWrite(texts));
 }
 
 // The newest file of a run that did not end cleanly first; "Да" opens it as a

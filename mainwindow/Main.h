@@ -140,6 +140,7 @@ private:
     bool ResultsKeptForLeaving();
     void KeepForRecovery();
     void TakeAssignmentOf(const TDataFileReading& reading);
+    std::optional<TAssignmentRecord> AssignmentToWrite(const TInputTexts& texts) const;
     // The texts a student starts with, taken before they are first changed:
     // before the first run and before an earlier run's texts are put back.
     void KeepStartingTexts();

@@ -61,7 +61,7 @@ bool TReportCommand::Run(const TChartPage& chartPage, const TShownTables& tables
     QObject::connect(&preview, &TReportPreview::PaintRequested, &preview,
                      [&report](QPrinter* printer) { PaintReport(report, *printer); });
     QObject::connect(&preview, &TReportPreview::PrintRequested, &preview,
-                     [this, &preview, &report, &delivered] { delivered = Print(&preview, report) || delivered; });
+                     [this, &preview, &report, &delivered, printing] { delivered = Print(&preview, report, *printing) || delivered; });
     QObject::connect(&preview, &TReportPreview::SaveRequested, &preview,
                      [this, &preview, &report, &delivered] { delivered = SaveAsPdf(&preview, report) || delivered; });
     dialogs_->ShowPreview(preview);
@@ -86,18 +86,14 @@ bool TReportCommand::SaveAsPdf(QWidget* parent, const TReportContent& report)
     }
 }
 
-bool TReportCommand::Print(QWidget* parent, const TReportContent& report)
+bool TReportCommand::Print(QWidget* parent, const TReportContent& report, IPrintSystem& printing)
 {
-    QString whyNot;
-    IPrintSystem* printing = PrintSystem(whyNot);
-    if (printing == nullptr)
-        return false;
-    QPrinter& printer = Printer(*printing);
+    QPrinter& printer = Printer(printing);
     if (!dialogs_->AskPrinter(parent, printer))
         return false;
     if (PaintReport(report, printer) != 0)
         return true;
     platform_.boxes.Error(parent, QStringLiteral("Не удалось напечатать отчёт: принтер %1 недоступен.")
-                                      .arg(printing->PrinterName(printer)));
+                                      .arg(printing.PrinterName(printer)));
     return false;
 }

@@ -45,7 +45,7 @@ public:
     bool SaveAsPdf(QWidget* parent, const TReportContent& report);
     // «Печать...»: the system's print dialog, then the pages to the printer;
     // true when they went.
-    bool Print(QWidget* parent, const TReportContent& report);
+    bool Print(QWidget* parent, const TReportContent& report, IPrintSystem& printing);
 
     const TStudent& Student() const { return student_; }
 
