@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "platform/Contrast.h"
+#include "platform/Fonts.h"
 
 TCaptionPanel::TCaptionPanel(QWidget* parent) : TPanel(parent) {}
 
@@ -38,4 +39,13 @@ void TCaptionPanel::Paint(QPainter& painter)
     painter.setPen(LegibleOn(palette().color(QPalette::Window), captionColor_));
     painter.drawText(rect(), Qt::AlignCenter, caption_);
     painter.restore();
+}
+
+QFont StartCaptionFont()
+{
+    QFont font = DesignFont(u"Arial Cyr", 16);
+    font.setBold(true);
+    font.setItalic(true);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
 }

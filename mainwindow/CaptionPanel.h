@@ -28,3 +28,9 @@ private:
     QFont captionFont_;
     QColor captionColor_{Qt::black};
 };
+
+// The start window's caption face: bold italic, 16 pixels. It shows only the
+// program's own Russian texts, whose letters the face has: without font
+// merging Qt skips the fontconfig sorts for fallback faces, a good part of a
+// millisecond of the start.
+QFont StartCaptionFont();

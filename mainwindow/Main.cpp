@@ -145,14 +145,7 @@ void TMainForm::SetUpControls()
 
     ui.GridPanel->SetBevelOuter(TPanelBevel::None);
     ui.GridPanel->SetBorderWidth(1);
-    QFont captionFont = DesignFont(u"Arial Cyr", 16);
-    captionFont.setBold(true);
-    captionFont.setItalic(true);
-    // The caption shows only the program's own Russian texts, whose letters
-    // the face has: without font merging Qt skips the fontconfig sort for
-    // fallback faces, a good part of a millisecond of the start.
-    captionFont.setStyleStrategy(QFont::NoFontMerging);
-    ui.GridPanel->SetCaptionFont(captionFont);
+    ui.GridPanel->SetCaptionFont(StartCaptionFont());
     ui.GridPanel->SetCaptionColor(QColor(0, 0, 255));
     ui.GridPanel->SetCaption(QStringLiteral("Для выполнения работы нажмите кнопку \"Начать\""));
 

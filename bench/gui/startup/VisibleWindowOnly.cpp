@@ -49,11 +49,7 @@ int main(int argc, char** argv)
     best->setEnabled(false);
     page->addWidget(buttons);
     auto* caption = new TCaptionPanel(results);
-    QFont captionFont = DesignFont(u"Arial Cyr", 16);
-    captionFont.setBold(true);
-    captionFont.setItalic(true);
-    captionFont.setStyleStrategy(QFont::NoFontMerging);
-    caption->SetCaptionFont(captionFont);
+    caption->SetCaptionFont(StartCaptionFont());
     caption->SetCaptionColor(QColor(0, 0, 255));
     caption->SetCaption(QStringLiteral("Для выполнения работы нажмите кнопку \"Начать\""));
     page->addWidget(caption, 1);
