@@ -48,6 +48,15 @@ QString FoldedYo(QString text)
 
 } // namespace
 
+QRegularExpression FindPattern(const QString& typed)
+{
+    // Case does not matter: «[её]» takes «Е» and «Ё» too.
+    QString pattern;
+    for (const QChar letter : FoldedYo(typed).toLower())
+        pattern += letter == QChar(0x0435) ? QStringLiteral("[\u0435\u0451]") : QRegularExpression::escape(QString(letter));
+    return QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption);
+}
+
 QUrl THelpSection::Url() const
 {
     QUrl url = HelpPageUrl(page);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QList>
+#include <QRegularExpression>
 #include <QString>
 #include <QUrl>
 
@@ -23,3 +24,7 @@ const QList<THelpSection>& HelpSections();
 // with «е» for «ё»; a word may be the beginning of a longer one: «плат» finds
 // «платы». None for no words.
 QList<THelpSection> FindInAllPages(const QString& words);
+
+// The words typed into a find field as the help looks for them within a page:
+// in any case, «е» and «ё» alike, as the search across the pages does.
+QRegularExpression FindPattern(const QString& typed);

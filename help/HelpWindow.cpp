@@ -33,6 +33,8 @@ namespace {
 
 const QSize kFirstSize(720, 600);
 const QString kTitle = QStringLiteral("Справка");
+// What either find says when the words are nowhere.
+const QString kNotFound = QStringLiteral("Не найдено");
 // Room left for the window manager's frame at the screen's edges and between
 // the help and the window it stands beside.
 constexpr int kScreenMargin = 24;
@@ -358,12 +360,13 @@ bool THelpWindow::Find(bool backward, bool fromSelectionStart)
     QTextCursor from = browser_->textCursor();
     if (fromSelectionStart)
         from.setPosition(from.selectionStart());
-    QTextCursor found = document.find(text, from, flags);
+    const QRegularExpression pattern = FindPattern(text);
+    QTextCursor found = document.find(pattern, from, flags);
     if (found.isNull()) {
         QTextCursor edge(&document);
         if (backward)
             edge.movePosition(QTextCursor::End);
-        found = document.find(text, edge, flags);
+        found = document.find(pattern, edge, flags);
     }
     if (!found.isNull()) {
         browser_->setTextCursor(found);
@@ -381,7 +384,7 @@ bool THelpWindow::Find(bool backward, bool fromSelectionStart)
 
 void THelpWindow::ShowFindResult(bool found)
 {
-    findResult_->setText(found ? QString() : QStringLiteral("Не найдено"));
+    findResult_->setText(found ? QString() : kNotFound);
 }
 
 void THelpWindow::SearchAllPages()
@@ -399,7 +402,7 @@ void THelpWindow::SearchAllPages()
     if (searchField_->text().trimmed().isEmpty())
         searchResult_->clear();
     else if (found.isEmpty())
-        searchResult_->setText(QStringLiteral("Не найдено"));
+        searchResult_->setText(kNotFound);
     else
         searchResult_->setText(QStringLiteral("Разделов: %1").arg(found.size()));
     if (!found.isEmpty())
@@ -418,17 +421,7 @@ void THelpWindow::OpenSearchResult(QListWidgetItem* item)
     if (words.isEmpty())
         return;
     findField_->setText(words.first());
-    QTextCursor from(browser_->document());
-    for (QTextBlock block = browser_->document()->begin(); block.isValid(); block = block.next()) {
-        bool opens = false;
-        for (auto fragment = block.begin(); !fragment.atEnd() && !opens; ++fragment)
-            opens = fragment.fragment().charFormat().anchorNames().contains(url.fragment());
-        if (opens) {
-            from.setPosition(block.position());
-            break;
-        }
-    }
-    browser_->setTextCursor(from);
+    PutCaretAtAnchor(*browser_, url.fragment());
     Find(false, false);
 }
 

@@ -318,6 +318,19 @@ TEST_F(HelpWindowTest, AFoundSectionOpensWithTheWordHighlighted)
     EXPECT_EQ(Window().Browser().textCursor().selectedText(), QStringLiteral("уголков"));
 }
 
+// Typed with «е», the word is found on its page as written there, with «ё».
+TEST_F(HelpWindowTest, AFoundSectionHighlightsAWordTypedWithE)
+{
+    help.ShowTopic(&other, QString::fromLatin1(HelpTopic::kIntroPage));
+    Window().SearchField().setText(QStringLiteral("объем блока"));
+    QTest::keyClick(&Window().SearchField(), Qt::Key_Return);
+    QListWidget& results = Window().SearchResults();
+    ASSERT_GT(results.count(), 0);
+    results.setFocus();
+    QTest::keyClick(&results, Qt::Key_Return);
+    EXPECT_EQ(Window().Browser().textCursor().selectedText().toLower(), QStringLiteral("объём"));
+}
+
 TEST_F(HelpWindowTest, PrintSendsTheShownPageToThePrinterChosen)
 {
     help.ShowTopic(&other, QString::fromLatin1(HelpTopic::kWeights));
