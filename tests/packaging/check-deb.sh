@@ -17,6 +17,8 @@ here=$(dirname "$0")
 deb=$(echo "$scratch"/out/konstr-lr1_*.deb)
 root=$scratch/root
 version=$(cat "$scratch/version")
+# The program's own library folder, where the print system's module stands.
+module_dir=usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/konstr-lr1
 
 # ---- Control data.
 field() { dpkg-deb -f "$deb" "$1"; }
@@ -98,7 +100,7 @@ contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
 expected=(
   ./usr/bin/konstr-lr1
   ./usr/bin/konstr-lr1-teacher
-  "./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/konstr-lr1/konstr-lr1-printing.so"
+  "./$module_dir/konstr-lr1-printing.so"
   "./usr/share/applications/$app_id.desktop"
   "./usr/share/metainfo/$app_id.metainfo.xml"
   "./usr/share/icons/hicolor/scalable/apps/$app_id.svg"
@@ -122,14 +124,14 @@ file -b "$program" | grep -q ', stripped' || fail "konstr-lr1 is not stripped"
 missing_libs=$(ldd "$program" | grep 'not found' || true)
 [ -z "$missing_libs" ] || fail "unresolved libraries: $missing_libs"
 # The print system's module, which the program loads from its library folder.
-module=$root/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/konstr-lr1/konstr-lr1-printing.so
+module=$root/$module_dir/konstr-lr1-printing.so
 file -b "$module" | grep -q 'ELF .* shared object' || fail "the print system's module is not a shared object"
 file -b "$module" | grep -q ', stripped' || fail "the print system's module is not stripped"
 [ -z "$(ldd "$module" | grep 'not found' || true)" ] || fail "the print system's module has unresolved libraries"
 readelf --dyn-syms -W "$module" | awk '$4 == "FUNC" && $7 != "UND" { print $8 }' | grep -qx lr1_print_system_1 ||
   fail "the print system's module does not export its entry"
 # The program looks for it there, by the folder's path from its own (a UTF-16 text in the program).
-strings -el "$program" | grep -qxF "/../lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/konstr-lr1/" ||
+strings -el "$program" | grep -qxF "/../${module_dir#usr/}/" ||
   fail "the program does not look for the print system's module in its package's library folder"
 
 desktop=$root/usr/share/applications/$app_id.desktop
