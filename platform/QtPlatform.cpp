@@ -39,7 +39,7 @@ constexpr int kBoxReserve = 180;
 
 void SetBoxText(QMessageBox& box, const QString& text)
 {
-    const QScreen* screen = box.parentWidget() ? box.parentWidget()->window()->screen() : box.screen();
+    const QScreen* screen = ScreenOf(box);
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     const QFontMetrics metrics(box.font());
     // A box wraps a long line at about half the screen's width, 500 pixels at most.

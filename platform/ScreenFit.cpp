@@ -14,15 +14,6 @@ namespace {
 
 constexpr QMargins kAssumedFrame(4, 30, 4, 4);
 
-const QScreen* ScreenOf(const QWidget& window)
-{
-    if (const QWidget* parent = window.parentWidget())
-        return parent->window()->screen();
-    if (const QScreen* under = QGuiApplication::screenAt(window.geometry().center()))
-        return under;
-    return window.screen();
-}
-
 bool IsFitted(const QWidget& window)
 {
     if (!window.isWindow() || window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
@@ -58,6 +49,15 @@ public:
 };
 
 } // namespace
+
+const QScreen* ScreenOf(const QWidget& window)
+{
+    if (const QWidget* parent = window.parentWidget())
+        return parent->window()->screen();
+    if (const QScreen* under = QGuiApplication::screenAt(window.geometry().center()))
+        return under;
+    return window.screen();
+}
 
 // Before the window manager has framed a window its frame is unknown, and some
 // platforms report a thinner one than any desktop draws: at least a title bar

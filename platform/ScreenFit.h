@@ -8,7 +8,11 @@
 #include <QString>
 
 class QFontMetrics;
+class QScreen;
 class QWidget;
+
+// The screen a window opens on: its parent's, else the one it stands on.
+const QScreen* ScreenOf(const QWidget& window);
 
 // The place of a window's frame within the available area: no larger than the
 // area, and moved inside it where it stands partly outside.
