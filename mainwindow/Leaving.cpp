@@ -11,7 +11,8 @@
 namespace {
 
 enum TDaleeAnswer { SaveReport, LeaveUnsaved, Stay };
-enum TRestoreAnswer { Restore, Discard };
+// «Да» of the recovery offer; «Нет» is any other answer.
+constexpr int Restore = 0;
 
 } // namespace
 

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -45,10 +44,9 @@ TRecoveryFile::~TRecoveryFile() = default;
 
 void TRecoveryFile::Write(const TInputTexts& texts, const std::optional<TAssignmentRecord>& assignment)
 {
-    if (!locked_) {
+    if (!lock_->isLocked()) {
         QDir().mkpath(folder_);
-        locked_ = lock_->tryLock(0);
-        if (!locked_)
+        if (!lock_->tryLock(0))
             return;
     }
     SaveDataFile(path_, texts, assignment);
@@ -57,9 +55,7 @@ void TRecoveryFile::Write(const TInputTexts& texts, const std::optional<TAssignm
 void TRecoveryFile::Remove()
 {
     QFile::remove(path_);
-    if (locked_)
-        lock_->unlock();
-    locked_ = false;
+    lock_->unlock();
 }
 
 std::vector<TRecoveryFile::TLeftOver> TRecoveryFile::LeftOvers() const

@@ -48,5 +48,4 @@ private:
     // Held for as long as this run lives: a left-over file is one whose lock no
     // living program holds.
     std::unique_ptr<QLockFile> lock_;
-    bool locked_ = false;
 };
