@@ -78,13 +78,6 @@ QWindow* ShownModalWindow()
     return modal != nullptr && modal->isVisible() ? modal : nullptr;
 }
 
-bool AskSystemPrinter(QWidget* parent, QPrinter& printer)
-{
-    QString whyNot;
-    IPrintSystem* printing = PrintSystem(whyNot);
-    return printing != nullptr && printing->AskPrinter(parent, printer, QStringLiteral("Печать справки"));
-}
-
 QLabel* BuddyLabel(const QString& text, QWidget* buddy, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
@@ -105,7 +98,6 @@ THelpWindow::THelpWindow(QWidget* parent)
     setWindowTitle(kTitle);
     // The help never keeps the program running once its main window has closed.
     setAttribute(Qt::WA_QuitOnClose, false);
-    askPrinter_ = AskSystemPrinter;
     BuildControls();
     ConnectControls();
     resize(kFirstSize);
@@ -434,7 +426,9 @@ void THelpWindow::PrintPage()
         return;
     }
     const std::shared_ptr<QPrinter> printer = printing->NewPrinter(windowTitle());
-    if (askPrinter_(this, *printer))
+    const bool chosen = askPrinter_ ? askPrinter_(this, *printer)
+                                    : printing->AskPrinter(this, *printer, QStringLiteral("Печать справки"));
+    if (chosen)
         browser_->document()->print(printer.get());
 }
 

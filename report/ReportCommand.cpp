@@ -89,7 +89,7 @@ bool TReportCommand::SaveAsPdf(QWidget* parent, const TReportContent& report)
 bool TReportCommand::Print(QWidget* parent, const TReportContent& report, IPrintSystem& printing)
 {
     QPrinter& printer = Printer(printing);
-    if (!dialogs_->AskPrinter(parent, printer))
+    if (!dialogs_->AskPrinter(parent, printer, printing))
         return false;
     if (PaintReport(report, printer) != 0)
         return true;

@@ -23,10 +23,8 @@ void QtReportDialogs::ShowPreview(TReportPreview& preview)
     preview.exec();
 }
 
-bool QtReportDialogs::AskPrinter(QWidget* parent, QPrinter& printer)
+bool QtReportDialogs::AskPrinter(QWidget* parent, QPrinter& printer, IPrintSystem& printing)
 {
     InstallQtTranslations();
-    QString whyNot;
-    IPrintSystem* printing = PrintSystem(whyNot);
-    return printing != nullptr && printing->AskPrinter(parent, printer, QStringLiteral("Печать отчёта"));
+    return printing.AskPrinter(parent, printer, QStringLiteral("Печать отчёта"));
 }

@@ -5,6 +5,7 @@
 #include "ReportContent.h"
 
 class IHelpViewer;
+class IPrintSystem;
 class QPrinter;
 class QWidget;
 class TReportPreview;
@@ -18,7 +19,7 @@ public:
     // Runs the preview until it is closed.
     virtual void ShowPreview(TReportPreview& preview) = 0;
     // The system's print dialog; false when cancelled.
-    virtual bool AskPrinter(QWidget* parent, QPrinter& printer) = 0;
+    virtual bool AskPrinter(QWidget* parent, QPrinter& printer, IPrintSystem& printing) = 0;
 };
 
 // F1 in each window opens the help's section on it.
@@ -27,7 +28,7 @@ public:
     explicit QtReportDialogs(IHelpViewer& help) : help_(help) {}
     bool AskStudent(QWidget* parent, TStudent& student) override;
     void ShowPreview(TReportPreview& preview) override;
-    bool AskPrinter(QWidget* parent, QPrinter& printer) override;
+    bool AskPrinter(QWidget* parent, QPrinter& printer, IPrintSystem& printing) override;
 
 private:
     IHelpViewer& help_;

@@ -39,7 +39,7 @@ public:
         if (inPreview)
             inPreview(preview);
     }
-    bool AskPrinter(QWidget*, QPrinter& printer) override
+    bool AskPrinter(QWidget*, QPrinter& printer, IPrintSystem&) override
     {
         ++printDialogs;
         if (!choosePrinter)
